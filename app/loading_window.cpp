@@ -1,0 +1,23 @@
+#include "app/loading_window.h"
+#include "platform/controls.h"
+#include "platform/geometry.h"
+#include <QLabel>
+
+REGISTER_FORM("loading", loading_window);
+
+loading_window::loading_window() : form(QStringLiteral("loading"))
+{
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    auto *canvas = new QWidget(this);
+    setCentralWidget(canvas);
+    setFixedSize(px(3810), px(2205));
+    setStyleSheet(QStringLiteral("QMainWindow { border: 2px solid #102a54; background: white; }"));
+    auto *wait = make<QLabel>(canvas, QStringLiteral("Label1"), 240, 480, 3330, 495);
+    wait->setText(QStringLiteral("Please Wait,"));
+    auto *loading = make<QLabel>(canvas, QStringLiteral("Label2"), 240, 1080, 3330, 495);
+    loading->setText(QStringLiteral("Loading ......"));
+    for (QLabel *label : {wait, loading}) {
+        set_font(label, QStringLiteral("MS Sans Serif"), 18, true);
+        label->setAlignment(Qt::AlignCenter);
+    }
+}

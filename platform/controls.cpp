@@ -1,0 +1,112 @@
+#include "platform/controls.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QPixmap>
+
+QColor vb_color(unsigned bgr)
+{
+    return QColor(bgr & 0xff, (bgr >> 8) & 0xff, (bgr >> 16) & 0xff);
+}
+
+void set_back_color(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Button, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void set_fore_color(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(palette);
+}
+
+void set_font(QWidget *widget, const QString &family, double points, bool bold, bool underline)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    widget->setFont(font);
+}
+
+vb_label::vb_label(QWidget *parent) : QLabel(parent)
+{
+    setMouseTracking(true);
+}
+
+void vb_label::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void vb_label::mouseMoveEvent(QMouseEvent *event)
+{
+    QLabel::mouseMoveEvent(event);
+    emit mouse_moved(event->position().toPoint());
+}
+
+picture_button::picture_button(QWidget *parent) : QPushButton(parent)
+{
+    setMouseTracking(true);
+    setFlat(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void picture_button::set_pictures(const QPixmap &normal, const QPixmap &pressed)
+{
+    normal_ = normal;
+    pressed_ = pressed;
+    setIcon(normal);
+    setIconSize(size());
+}
+
+void picture_button::show_pressed_picture()
+{
+    setIcon(pressed_);
+}
+
+void picture_button::restore_picture()
+{
+    setIcon(restore_);
+}
+
+void picture_button::mouseMoveEvent(QMouseEvent *event)
+{
+    QPushButton::mouseMoveEvent(event);
+    emit mouse_moved(event->position().toPoint());
+}
+
+picture_box::picture_box(QWidget *parent) : QLabel(parent)
+{
+    setMouseTracking(true);
+    setScaledContents(false);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void picture_box::mouseMoveEvent(QMouseEvent *event)
+{
+    QLabel::mouseMoveEvent(event);
+    emit mouse_moved(event->position().toPoint());
+}
+
+QPixmap load_picture(const QString &path)
+{
+    const QString found = resolve_path(path);
+    if (!QFileInfo(found).isFile())
+        raise_error(err_file_not_found);
+    QPixmap picture;
+    if (!picture.load(found))
+        raise_error(err_invalid_picture);
+    return picture;
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The small set of control kinds the windows are built from, placed in twips, with the
+// events the windows handle (click on a label, mouse movement, double-click).
+#include <QColor>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QString>
+
+class QWidget;
+
+// A colour written as the old runtime writes it: &H00BBGGRR&.
+QColor vb_color(unsigned bgr);
+void set_back_color(QWidget *widget, const QColor &colour);
+void set_fore_color(QWidget *widget, const QColor &colour);
+void set_font(QWidget *widget, const QString &family, double points, bool bold = false, bool underline = false);
+
+// Creates a child control with its name, placed in twips.
+template <class T>
+T *make(QWidget *parent, const QString &name, int left, int top, int width, int height)
+{
+    auto *control = new T(parent);
+    control->setObjectName(name);
+    control->setGeometry(left / 15, top / 15, width / 15, height / 15);
+    return control;
+}
+
+// A label that reports clicks, double-clicks and mouse movement.
+class vb_label : public QLabel {
+    Q_OBJECT
+public:
+    explicit vb_label(QWidget *parent = nullptr);
+public slots:
+    void click() { emit clicked(); }
+signals:
+    void clicked();
+    void mouse_moved(QPoint at);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+};
+
+// A graphical button with a normal and a pressed picture; a third slot keeps the
+// picture that the hover effect restores.
+class picture_button : public QPushButton {
+    Q_OBJECT
+public:
+    explicit picture_button(QWidget *parent = nullptr);
+    void set_pictures(const QPixmap &normal, const QPixmap &pressed);
+    void set_restore_picture(const QPixmap &picture) { restore_ = picture; }
+    const QPixmap &normal_picture() const { return normal_; }
+    const QPixmap &pressed_picture() const { return pressed_; }
+    // Hover: show the pressed picture; restore: the picture of the third slot.
+    void show_pressed_picture();
+    void restore_picture();
+signals:
+    void mouse_moved(QPoint at);
+
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    QPixmap normal_, pressed_, restore_;
+};
+
+// A picture area that reports mouse movement (the background of a window).
+class picture_box : public QLabel {
+    Q_OBJECT
+public:
+    explicit picture_box(QWidget *parent = nullptr);
+signals:
+    void mouse_moved(QPoint at);
+
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override;
+};
+
+// Loads a picture file as the runtime does: File not found when missing, Invalid
+// picture when it cannot be read.
+QPixmap load_picture(const QString &path);

@@ -1,0 +1,63 @@
+#include "platform/dialogs.h"
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+dialog_answerer *answerer = nullptr;
+}
+
+void set_dialog_answerer(dialog_answerer *a)
+{
+    answerer = a;
+}
+
+QString application_title()
+{
+    return QStringLiteral("vexo");
+}
+
+reply message_box(const QString &text, buttons set, const QString &title)
+{
+    if (answerer)
+        return answerer->message(text, set, title);
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    switch (set) {
+    case buttons::ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case buttons::ok_cancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.setIcon(QMessageBox::Question);
+        break;
+    case buttons::yes_no:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setIcon(QMessageBox::Question);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Cancel: return reply::cancel;
+    case QMessageBox::Yes: return reply::yes;
+    case QMessageBox::No: return reply::no;
+    default: return set == buttons::ok_cancel && box.clickedButton() == nullptr ? reply::cancel : reply::ok;
+    }
+}
+
+QString input_box(const QString &prompt, const QString &title, const QString &default_text)
+{
+    if (answerer)
+        return answerer->input(prompt, title, default_text);
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal, default_text, &ok);
+    return ok ? text : QString();
+}
+
+bool print_dialog(QPrinter &printer, QWidget *parent)
+{
+    if (answerer)
+        return answerer->print(printer);
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Message box, input box and print dialog with the old runtime's button sets and
+// results. The program shows real Qt dialogs; tests install an answerer that records.
+#include <QString>
+class QPrinter;
+class QWidget;
+
+enum class buttons { ok, ok_cancel, yes_no };
+enum class reply { ok, cancel, yes, no };
+
+// The default title of a message box: the application's title.
+QString application_title();
+
+reply message_box(const QString &text, buttons set = buttons::ok, const QString &title = application_title());
+// Cancel gives the empty text.
+QString input_box(const QString &prompt, const QString &title = application_title(), const QString &default_text = {});
+// True when the user confirmed the print dialog.
+bool print_dialog(QPrinter &printer, QWidget *parent);
+
+class dialog_answerer {
+public:
+    virtual ~dialog_answerer() = default;
+    virtual reply message(const QString &text, buttons set, const QString &title) = 0;
+    virtual QString input(const QString &prompt, const QString &title, const QString &default_text) = 0;
+    virtual bool print(QPrinter &printer) = 0;
+};
+// Replaces the real dialogs (nullptr restores them).
+void set_dialog_answerer(dialog_answerer *answerer);

@@ -1,0 +1,14 @@
+#pragma once
+// Files are found as on a file system that ignores letter case: a name that differs from
+// an existing file only in case names that file.
+#include <QString>
+
+// The existing file whose path matches without regard to case (folder by folder), or
+// the path unchanged when none does.
+QString resolve_path(const QString &path);
+bool file_exists(const QString &path);
+// Deletes the file if present; a missing file is not an error.
+void delete_file(const QString &path);
+// The folder of the running program, ending in "/"; tests set it.
+QString program_folder();
+void set_program_folder(const QString &folder);

@@ -1,0 +1,60 @@
+#pragma once
+// Windows of the program, loaded on first use and unloaded (destroyed) by name, as the
+// program's windows are: a window's load runs when it is first referenced, its unload
+// when it is unloaded by any route, the title-bar close button included.
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+
+class form : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit form(const QString &name);
+    const QString &form_name() const { return name_; }
+
+    // Event procedures; each window overrides those it handles. The registry runs
+    // load and unload.
+    virtual void form_load() {}
+    virtual void form_activate() {}
+    virtual void form_unload() {}
+    virtual void form_resize() {}
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    QString name_;
+};
+
+namespace forms {
+using factory = std::function<form *()>;
+void register_form(const QString &name, factory make);
+
+// The loaded window, loading it (and running its load) first when needed.
+form *get(const QString &name);
+template <class T>
+T *get_as(const QString &name)
+{
+    return static_cast<T *>(get(name));
+}
+// The loaded window or nullptr; never loads.
+form *find(const QString &name);
+bool is_loaded(const QString &name);
+// Runs the window's unload and destroys it. A window that is being loaded or unloaded
+// at that moment is left alone.
+void unload(const QString &name);
+void show(const QString &name);
+void hide(const QString &name);
+// Shows the window modally: returns once it is hidden or unloaded.
+void show_modal(const QString &name);
+QStringList loaded_names();
+
+// Called once no window of the program remains loaded.
+void on_last_window_gone(std::function<void()> handler);
+} // namespace forms
+
+// Registers a window class under its name when the program starts.
+#define REGISTER_FORM(name, type) \
+    static const bool type##_registered = (forms::register_form(QStringLiteral(name), [] { return static_cast<form *>(new type); }), true)

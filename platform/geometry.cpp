@@ -1,0 +1,47 @@
+#include "platform/geometry.h"
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <optional>
+
+namespace {
+std::optional<QSize> test_screen;
+}
+
+void place(QWidget *widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(px(left), px(top), px(width), px(height));
+}
+
+void place(QWidget *widget, int left, int top)
+{
+    widget->move(px(left), px(top));
+}
+
+QRect twips_geometry(const QWidget *widget)
+{
+    const QRect g = widget->geometry();
+    return {twips(g.x()), twips(g.y()), twips(g.width()), twips(g.height())};
+}
+
+QSize screen_size()
+{
+    if (test_screen)
+        return *test_screen;
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        return screen->size();
+    return {1280, 800};
+}
+
+void set_test_screen_size(QSize pixels)
+{
+    test_screen = pixels;
+}
+
+void centre_window(QWidget *window, int dx, int dy)
+{
+    const QSize screen = screen_size();
+    const int left = (twips(screen.width()) - twips(window->width())) / 2 - dx;
+    const int top = (twips(screen.height()) - twips(window->height())) / 2 - dy;
+    window->move(px(left), px(top));
+}

@@ -1,0 +1,242 @@
+#include "platform/html_view.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/event_wait.h"
+#include "platform/shell.h"
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPrinter>
+#include <QWebChannel>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+#include <unistd.h>
+
+class html_bridge : public QObject {
+    Q_OBJECT
+public:
+    explicit html_bridge(html_view *view) : QObject(view), view_(view) {}
+public slots:
+    void relay(int index) { view_->fire_relay(index); }
+
+private:
+    html_view *view_;
+};
+
+namespace {
+
+constexpr int script_timeout_ms = 5000;
+
+QString js_string(const QString &text)
+{
+    const QByteArray json = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(json.mid(1, json.size() - 2));
+}
+
+// Links leave the page for the desktop's browser; pages never open windows of their own.
+class html_page : public QWebEnginePage {
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool main_frame) override
+    {
+        if (type == NavigationTypeLinkClicked && url.scheme() != QLatin1String("javascript")) {
+            open_document(nullptr, url.toString(), show_normal);
+            return false;
+        }
+        return QWebEnginePage::acceptNavigationRequest(url, type, main_frame);
+    }
+    QWebEnginePage *createWindow(WebWindowType) override
+    {
+        auto *catcher = new QWebEnginePage(this);
+        connect(catcher, &QWebEnginePage::urlChanged, this, [catcher](const QUrl &url) {
+            open_document(nullptr, url.toString(), show_normal);
+            catcher->deleteLater();
+        });
+        return catcher;
+    }
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString &, int, const QString &) override {}
+};
+
+QString channel_script()
+{
+    QFile api(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+    api.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(api.readAll())
+        + QStringLiteral("\nnew QWebChannel(qt.webChannelTransport, function(c) { window.vexo_bridge = c.objects.vexo; });\n");
+}
+
+QString form_input(const QString &selector)
+{
+    return QStringLiteral("(function(){var f=document.forms['frm']; if(!f) return null; var e=f.querySelector(%1); return e;})()")
+        .arg(js_string(selector));
+}
+
+} // namespace
+
+void prepare_web_engine()
+{
+    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+html_view::html_view(QWidget *parent)
+    : QWebEngineView(parent), channel_(new QWebChannel(this)), bridge_(new html_bridge(this))
+{
+    setContextMenuPolicy(Qt::NoContextMenu);
+    auto *page = new html_page(this);
+    setPage(page);
+    page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+    page->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, true);
+    channel_->registerObject(QStringLiteral("vexo"), bridge_);
+    page->setWebChannel(channel_);
+    QWebEngineScript script;
+    script.setName(QStringLiteral("vexo_bridge"));
+    script.setSourceCode(channel_script());
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(false);
+    page->scripts().insert(script);
+    connect(this, &QWebEngineView::loadStarted, this, [this] { loading_ = true; });
+    connect(this, &QWebEngineView::loadFinished, this, [this](bool) {
+        loading_ = false;
+        emit document_complete();
+    });
+}
+
+html_view::~html_view() = default;
+
+void html_view::navigate(const QString &address)
+{
+    QString target = address;
+    if (target.startsWith(QLatin1String("FILE://"), Qt::CaseInsensitive))
+        target = target.mid(7);
+    const QUrl url = target.startsWith(QLatin1Char('/')) ? QUrl::fromLocalFile(target) : QUrl(target);
+    loading_ = true;
+    load(url);
+}
+
+QVariant html_view::evaluate(const QString &script)
+{
+    bool done = false;
+    QVariant result;
+    QPointer<html_view> alive(this);
+    page()->runJavaScript(script, [&done, &result, alive](const QVariant &value) {
+        if (!alive)
+            return;
+        result = value;
+        done = true;
+    });
+    wait_until([&] { return done || !alive; }, script_timeout_ms);
+    return result;
+}
+
+void html_view::write_document(const QString &html)
+{
+    relays_.clear();
+    written_ = html;
+    evaluate(QStringLiteral("document.open(); document.write(%1); document.close(); true;").arg(js_string(html)));
+}
+
+bool html_view::attach_click_relay(const QString &element_id, QObject *target, const char *procedure, const QString &argument)
+{
+    const int index = static_cast<int>(relays_.size());
+    const QVariant found = evaluate(
+        QStringLiteral("(function(){var e=document.getElementById(%1); if(!e) return false;"
+                       " e.onclick=function(){ if(window.vexo_bridge) window.vexo_bridge.relay(%2); return false; }; return true;})()")
+            .arg(js_string(element_id))
+            .arg(index));
+    if (!found.toBool())
+        return false;
+    relays_.push_back({target, procedure, argument});
+    return true;
+}
+
+void html_view::fire_relay(int index)
+{
+    if (index < 0 || index >= static_cast<int>(relays_.size()))
+        return;
+    const relay r = relays_[static_cast<size_t>(index)];
+    if (r.target)
+        QMetaObject::invokeMethod(r.target, r.procedure.constData(), Qt::DirectConnection, Q_ARG(QString, r.argument));
+}
+
+bool html_view::radio_checked(const QString &group, int index)
+{
+    const QVariant v = evaluate(QStringLiteral("(function(){var f=document.forms['frm']; if(!f) return null;"
+                                               " var g=f.querySelectorAll('input[name=\"'+%1+'\"]'); if(%2>=g.length) return null;"
+                                               " return g[%2].checked;})()")
+                                    .arg(js_string(group))
+                                    .arg(index));
+    if (!v.isValid() || v.isNull())
+        raise_error(err_object_required);
+    return v.toBool();
+}
+
+bool html_view::checkbox_checked(const QString &name)
+{
+    const QVariant v = evaluate(QStringLiteral("(function(){var e=%1; return e ? e.checked : null;})()")
+                                    .arg(form_input(QStringLiteral("input[name=\"%1\"]").arg(name))));
+    if (!v.isValid() || v.isNull())
+        raise_error(err_object_required);
+    return v.toBool();
+}
+
+QString html_view::text_value(const QString &name)
+{
+    const QVariant v = evaluate(QStringLiteral("(function(){var e=%1; return e ? String(e.value) : null;})()")
+                                    .arg(form_input(QStringLiteral("input[name=\"%1\"]").arg(name))));
+    if (!v.isValid() || v.isNull())
+        raise_error(err_object_required);
+    return v.toString();
+}
+
+bool html_view::set_answer_input(int place, bool checked)
+{
+    return evaluate(QStringLiteral("(function(){var l=document.querySelectorAll('input[type=radio],input[type=checkbox]');"
+                                   " var e=l[%1]; if(!e) return false; e.checked=%2; return true;})()")
+                        .arg(place - 1)
+                        .arg(checked ? QStringLiteral("true") : QStringLiteral("false")))
+        .toBool();
+}
+
+bool html_view::set_text_input(const QString &text)
+{
+    return evaluate(QStringLiteral("(function(){var e=document.querySelector('input[type=text]'); if(!e) return false;"
+                                   " e.value=%1; return true;})()")
+                        .arg(js_string(text)))
+        .toBool();
+}
+
+bool html_view::click_element(const QString &element_id)
+{
+    return evaluate(QStringLiteral("(function(){var e=document.getElementById(%1); if(!e) return false; e.click(); return true;})()")
+                        .arg(js_string(element_id)))
+        .toBool();
+}
+
+void html_view::print_page(bool with_dialog)
+{
+    QPrinter printer;
+    if (with_dialog && !print_dialog(printer, this))
+        return;
+    bool finished = false;
+    bool ok = false;
+    auto connection = connect(this, &QWebEngineView::printFinished, this, [&](bool success) {
+        finished = true;
+        ok = success;
+    });
+    print(&printer);
+    wait_until([&] { return finished; }, 30000);
+    disconnect(connection);
+    if (!ok)
+        raise_error(err_automation, QStringLiteral("Printing failed"));
+}
+
+#include "html_view.moc"

@@ -1,0 +1,77 @@
+// The browser control in a real web view: a written page can be read back and its
+// elements call the program.
+#include "platform/errors.h"
+#include "platform/event_wait.h"
+#include "platform/html_view.h"
+#include <QTemporaryDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+class relay_target : public QObject {
+    Q_OBJECT
+public:
+    QStringList calls;
+public slots:
+    void HTML_Click(const QString &argument) { calls << argument; }
+};
+
+const char *form_page = "<html><body><form name=frm>"
+                        "<input type=radio name=\"radio1\" value=V1>A<br>"
+                        "<input checked type=radio name=\"radio1\" value=V2>B<br>"
+                        "<input type=checkbox name=ans1 value=1><input type=checkbox checked name=ans2 value=2>"
+                        "<input type=text name=txt_fill value=\"typed it\">"
+                        "</form><a href=\"javascript:; void(' ');\" id=\"Exhibit1\" onclick=myfunction()>Exhibit # 1</a>"
+                        "</body></html>";
+
+struct html_view_test : testing::Test {
+    html_view view{nullptr};
+    void SetUp() override
+    {
+        QTemporaryDir dir;
+        const QString blank = dir.filePath(QStringLiteral("blank.htm"));
+        QFile file(blank);
+        file.open(QIODevice::WriteOnly);
+        file.write("<html><body></body></html>");
+        file.close();
+        view.resize(400, 300);
+        view.show();
+        view.navigate(QStringLiteral("FILE://") + blank);
+        ASSERT_TRUE(wait_until([&] { return !view.busy(); }, 20000));
+        view.write_document(QString::fromLatin1(form_page));
+    }
+};
+} // namespace
+
+TEST_F(html_view_test, reads_the_form_back)
+{
+    EXPECT_EQ(view.written_document(), QString::fromLatin1(form_page));
+    EXPECT_FALSE(view.radio_checked(QStringLiteral("radio1"), 0));
+    EXPECT_TRUE(view.radio_checked(QStringLiteral("radio1"), 1));
+    EXPECT_FALSE(view.checkbox_checked(QStringLiteral("ans1")));
+    EXPECT_TRUE(view.checkbox_checked(QStringLiteral("ans2")));
+    EXPECT_EQ(view.text_value(QStringLiteral("txt_fill")), QStringLiteral("typed it"));
+    ASSERT_TRUE(view.set_answer_input(1, true));
+    ASSERT_TRUE(view.set_text_input(QStringLiteral("chmod")));
+    EXPECT_TRUE(view.radio_checked(QStringLiteral("radio1"), 0));
+    EXPECT_EQ(view.text_value(QStringLiteral("txt_fill")), QStringLiteral("chmod"));
+}
+
+TEST_F(html_view_test, a_missing_element_raises)
+{
+    EXPECT_THROW(view.checkbox_checked(QStringLiteral("ans3")), app_error);
+    EXPECT_THROW(view.radio_checked(QStringLiteral("radio1"), 2), app_error);
+    EXPECT_THROW(view.text_value(QStringLiteral("nothing")), app_error);
+}
+
+TEST_F(html_view_test, a_relay_click_reaches_the_named_procedure)
+{
+    relay_target target;
+    EXPECT_TRUE(view.attach_click_relay(QStringLiteral("Exhibit1"), &target, "HTML_Click", QStringLiteral("1")));
+    EXPECT_FALSE(view.attach_click_relay(QStringLiteral("Exhibit2"), &target, "HTML_Click", QStringLiteral("2")));
+    ASSERT_TRUE(view.click_element(QStringLiteral("Exhibit1")));
+    EXPECT_TRUE(wait_until([&] { return !target.calls.isEmpty(); }, 5000));
+    EXPECT_EQ(target.calls, QStringList{QStringLiteral("1")});
+}
+
+#include "html_view_test.moc"
