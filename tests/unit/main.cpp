@@ -1,12 +1,19 @@
-// Unit tests run with an application object, as the program's code expects one.
+// Unit tests run with an application object, as the program's code expects one, in a
+// working folder and settings store of their own.
 #include "platform/html_view.h"
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir sandbox;
+    QDir(sandbox.path()).mkpath(QStringLiteral("work"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(sandbox.filePath(QStringLiteral("config"))));
+    QDir::setCurrent(sandbox.filePath(QStringLiteral("work")));
     prepare_web_engine();
     QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
