@@ -20,6 +20,7 @@ struct quiz_globals {
     int current_question = 0;
     int right_count = 0;
     int next_pressed = 0;
+    int answer_count = 0;
     int print_mode = 1;
     QString mail_type;
     int answer_verdict = 0;
@@ -44,3 +45,9 @@ struct option_globals {
 
 extern quiz_globals quiz;
 extern option_globals options;
+
+// The question number asked at a position of the quiz.
+inline int question_at(int position)
+{
+    return quiz.quiz_start + (quiz.ask_order[position] - 1) * quiz.quiz_step;
+}

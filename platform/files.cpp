@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include "platform/errors.h"
 
 namespace {
 QString program_folder_override;
@@ -42,6 +43,13 @@ bool file_exists(const QString &path)
 void delete_file(const QString &path)
 {
     QFile::remove(resolve_path(path));
+}
+
+void write_text_file(const QString &path, const QString &text)
+{
+    QFile file(resolve_path(path));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text.toUtf8()) < 0)
+        raise_error(err_path_file_access);
 }
 
 QString program_folder()

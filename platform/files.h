@@ -9,6 +9,9 @@ QString resolve_path(const QString &path);
 bool file_exists(const QString &path);
 // Deletes the file if present; a missing file is not an error.
 void delete_file(const QString &path);
+// Creates or replaces a text file (CR LF line ends are the caller's); raises
+// Path/File access error when it cannot be written.
+void write_text_file(const QString &path, const QString &text);
 // The folder of the running program, ending in "/"; tests set it.
 QString program_folder();
 void set_program_folder(const QString &folder);

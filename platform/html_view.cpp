@@ -71,12 +71,6 @@ QString channel_script()
         + QStringLiteral("\nnew QWebChannel(qt.webChannelTransport, function(c) { window.vexo_bridge = c.objects.vexo; });\n");
 }
 
-QString form_input(const QString &selector)
-{
-    return QStringLiteral("(function(){var f=document.forms['frm']; if(!f) return null; var e=f.querySelector(%1); return e;})()")
-        .arg(js_string(selector));
-}
-
 } // namespace
 
 void prepare_web_engine()
@@ -167,34 +161,39 @@ void html_view::fire_relay(int index)
         QMetaObject::invokeMethod(r.target, r.procedure.constData(), Qt::DirectConnection, Q_ARG(QString, r.argument));
 }
 
-bool html_view::radio_checked(const QString &group, int index)
+html_form html_view::read_form()
 {
-    const QVariant v = evaluate(QStringLiteral("(function(){var f=document.forms['frm']; if(!f) return null;"
-                                               " var g=f.querySelectorAll('input[name=\"'+%1+'\"]'); if(%2>=g.length) return null;"
-                                               " return g[%2].checked;})()")
-                                    .arg(js_string(group))
-                                    .arg(index));
-    if (!v.isValid() || v.isNull())
-        raise_error(err_object_required);
-    return v.toBool();
+    const QVariant state = evaluate(QStringLiteral(
+        "(function(){var f=document.forms['frm']; if(!f) return null; var checked={}, values={};"
+        " for (var i=0;i<f.elements.length;i++){ var e=f.elements[i]; if(!e.name) continue;"
+        "  if(e.type=='radio'||e.type=='checkbox'){ (checked[e.name]=checked[e.name]||[]).push(e.checked); }"
+        "  else if(!(e.name in values)) values[e.name]=String(e.value); }"
+        " return {checked:checked, values:values};})()"));
+    html_form form;
+    const QVariantMap map = state.toMap();
+    form.checked_ = map.value(QStringLiteral("checked")).toMap();
+    form.values_ = map.value(QStringLiteral("values")).toMap();
+    return form;
 }
 
-bool html_view::checkbox_checked(const QString &name)
+bool html_form::radio_checked(const QString &group, int index) const
 {
-    const QVariant v = evaluate(QStringLiteral("(function(){var e=%1; return e ? e.checked : null;})()")
-                                    .arg(form_input(QStringLiteral("input[name=\"%1\"]").arg(name))));
-    if (!v.isValid() || v.isNull())
+    const QVariantList flags = checked_.value(group).toList();
+    if (index < 0 || index >= flags.size())
         raise_error(err_object_required);
-    return v.toBool();
+    return flags[index].toBool();
 }
 
-QString html_view::text_value(const QString &name)
+bool html_form::checkbox_checked(const QString &name) const
 {
-    const QVariant v = evaluate(QStringLiteral("(function(){var e=%1; return e ? String(e.value) : null;})()")
-                                    .arg(form_input(QStringLiteral("input[name=\"%1\"]").arg(name))));
-    if (!v.isValid() || v.isNull())
+    return radio_checked(name, 0);
+}
+
+QString html_form::text_value(const QString &name) const
+{
+    if (!values_.contains(name))
         raise_error(err_object_required);
-    return v.toString();
+    return values_.value(name).toString();
 }
 
 bool html_view::set_answer_input(int place, bool checked)

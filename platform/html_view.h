@@ -9,6 +9,21 @@
 #include <vector>
 
 class QWebChannel;
+
+// The state of a page's form: each accessor raises Object required for an element the
+// form does not have.
+class html_form {
+public:
+    bool radio_checked(const QString &group, int index) const;
+    bool checkbox_checked(const QString &name) const;
+    QString text_value(const QString &name) const;
+
+private:
+    friend class html_view;
+    QVariantMap checked_; // name -> list of checked flags, in document order
+    QVariantMap values_;  // name -> value of the first text input of that name
+};
+
 class html_bridge;
 
 class html_view : public QWebEngineView {
@@ -30,11 +45,8 @@ public:
     // procedure of the target (a slot taking one QString) with the argument.
     bool attach_click_relay(const QString &element_id, QObject *target, const char *procedure, const QString &argument);
 
-    // The inputs of the form named "frm"; each raises Object required when the element
-    // cannot be found.
-    bool radio_checked(const QString &group, int index);
-    bool checkbox_checked(const QString &name);
-    QString text_value(const QString &name);
+    // The inputs of the form named "frm", read in one go.
+    html_form read_form();
 
     // For tests: tick or untick the place-th answer input (radio or check box, 1-based),
     // type into the text box, click an element. Return false when there is none.

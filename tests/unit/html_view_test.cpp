@@ -46,22 +46,28 @@ struct html_view_test : testing::Test {
 TEST_F(html_view_test, reads_the_form_back)
 {
     EXPECT_EQ(view.written_document(), QString::fromLatin1(form_page));
-    EXPECT_FALSE(view.radio_checked(QStringLiteral("radio1"), 0));
-    EXPECT_TRUE(view.radio_checked(QStringLiteral("radio1"), 1));
-    EXPECT_FALSE(view.checkbox_checked(QStringLiteral("ans1")));
-    EXPECT_TRUE(view.checkbox_checked(QStringLiteral("ans2")));
-    EXPECT_EQ(view.text_value(QStringLiteral("txt_fill")), QStringLiteral("typed it"));
+    const html_form form = view.read_form();
+    EXPECT_FALSE(form.radio_checked(QStringLiteral("radio1"), 0));
+    EXPECT_TRUE(form.radio_checked(QStringLiteral("radio1"), 1));
+    EXPECT_FALSE(form.checkbox_checked(QStringLiteral("ans1")));
+    EXPECT_TRUE(form.checkbox_checked(QStringLiteral("ans2")));
+    EXPECT_EQ(form.text_value(QStringLiteral("txt_fill")), QStringLiteral("typed it"));
     ASSERT_TRUE(view.set_answer_input(1, true));
     ASSERT_TRUE(view.set_text_input(QStringLiteral("chmod")));
-    EXPECT_TRUE(view.radio_checked(QStringLiteral("radio1"), 0));
-    EXPECT_EQ(view.text_value(QStringLiteral("txt_fill")), QStringLiteral("chmod"));
+    const html_form changed = view.read_form();
+    EXPECT_TRUE(changed.radio_checked(QStringLiteral("radio1"), 0));
+    EXPECT_FALSE(changed.radio_checked(QStringLiteral("radio1"), 1));
+    EXPECT_EQ(changed.text_value(QStringLiteral("txt_fill")), QStringLiteral("chmod"));
 }
 
 TEST_F(html_view_test, a_missing_element_raises)
 {
-    EXPECT_THROW(view.checkbox_checked(QStringLiteral("ans3")), app_error);
-    EXPECT_THROW(view.radio_checked(QStringLiteral("radio1"), 2), app_error);
-    EXPECT_THROW(view.text_value(QStringLiteral("nothing")), app_error);
+    const html_form form = view.read_form();
+    EXPECT_THROW(form.checkbox_checked(QStringLiteral("ans3")), app_error);
+    EXPECT_THROW(form.radio_checked(QStringLiteral("radio1"), 2), app_error);
+    EXPECT_THROW(form.text_value(QStringLiteral("nothing")), app_error);
+    view.write_document(QStringLiteral("<html><body>no form</body></html>"));
+    EXPECT_THROW(view.read_form().text_value(QStringLiteral("txt_fill")), app_error);
 }
 
 TEST_F(html_view_test, a_relay_click_reaches_the_named_procedure)

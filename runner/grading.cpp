@@ -1,0 +1,166 @@
+#include "runner/grading.h"
+#include "banks/globals.h"
+#include "banks/records.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/html_view.h"
+#include "platform/shell.h"
+#include "platform/text.h"
+
+namespace {
+
+QString letter(int k)
+{
+    return QString(QChar(u'A' + k - 1));
+}
+
+bool is_fill_in(const QString &kind)
+{
+    return kind.left(4).toUpper() == QLatin1String("FILL");
+}
+
+int verdict_of(const QString &result)
+{
+    return result == QLatin1String("Success") ? 1 : 99;
+}
+
+// An exercise program's "result", read from its file, which is then deleted.
+int exercise_verdict(const QString &path, bool in_program_folder)
+{
+    const QString result = in_program_folder ? read_exercise_value(QStringLiteral("Answer"), QStringLiteral("result"))
+                                             : read_ini_value(QStringLiteral("Answer"), QStringLiteral("result"), path);
+    step(silent, [&] { delete_file(path); });
+    return verdict_of(result);
+}
+
+// Every check of a simulator lab must match what the simulator wrote.
+int lab_verdict(const question_record &record)
+{
+    int verdict = 1;
+    for (int k = 1; k <= 6; ++k) {
+        const QString &check = record.answer[k];
+        if (check.isEmpty())
+            continue;
+        QString key, expected;
+        const int bracket = check.indexOf(QLatin1Char(']')) + 1;
+        const int equals = check.indexOf(QLatin1Char('=')) + 1;
+        if (bracket > 0) {
+            key = check.mid(1, std::max(bracket - 2, 0));
+            expected = check.mid(bracket);
+        } else if (equals > 0) {
+            const QString trimmed = trim(check);
+            key = trim(check.left(equals - 1));
+            expected = trimmed.right(std::max(static_cast<int>(trimmed.size()) - equals, 0));
+        } else {
+            continue;
+        }
+        const QString found = read_exercise_value(QStringLiteral("general"), key);
+        if (trim(found).toLower() != trim(expected).toLower())
+            verdict = 99;
+    }
+    return verdict;
+}
+
+} // namespace
+
+void capture_answer(const html_form &form, bool for_next)
+{
+    question_record &slot = question_table[quiz.current_question];
+    const QString &kind = app_state.input_kind;
+    if (kind == QLatin1String("Radio_Button") || (kind == QLatin1String("WinSim") && for_next)) {
+        for (int k = 1; k <= quiz.answer_count; ++k)
+            step(silent, [&] { slot.chosen[k] = form.radio_checked(QStringLiteral("radio1"), k - 1) ? 1 : 0; });
+    } else if (kind == QLatin1String("Check_Box")) {
+        slot.chosen.fill(0);
+        for (int k = 1; k <= std::min(quiz.answer_count, 6); ++k)
+            step(silent, [&] { slot.chosen[k] = form.checkbox_checked(QStringLiteral("ans") + plain(k)) ? 1 : 0; });
+    } else if (kind == QLatin1String("Fill_In")) {
+        step(silent, [&] { slot.typed_answer = form.text_value(QStringLiteral("txt_fill")); });
+    }
+}
+
+int grade_current_question()
+{
+    const int number = quiz.current_question;
+    question_record &slot = question_table[number];
+    question_record &record = current_record;
+    int verdict = 1;
+    quiz.given_answers[number].clear();
+    const QString &marker = record.diagram[1];
+    const QString &folder = app_state.app_dir;
+
+    if (marker == QLatin1String("xxsim")) {
+        verdict = lab_verdict(record);
+    } else if (marker == QLatin1String("xxxdnd")) {
+        verdict = exercise_verdict(folder + QStringLiteral("out.ini"), true);
+    } else if (marker == QLatin1String("xxxmssim")) {
+        verdict = exercise_verdict(folder + QStringLiteral("Sims/OUT.ini"), false);
+    } else if (marker == QLatin1String("xxxmssim2")) {
+        verdict = exercise_verdict(folder + QStringLiteral("OUT.ini"), false);
+    } else {
+        if (is_fill_in(slot.kind)) {
+            const QString typed = trim(slot.typed_answer).toUpper();
+            quiz.given_answers[number] = slot.typed_answer;
+            bool matched = false;
+            for (int k = 1; k <= 6; ++k) {
+                record.answer[k].replace(QChar(0x2013), QLatin1Char('-'));
+                const QString accepted = trim(record.answer[k]).toUpper();
+                if (!accepted.isEmpty() && accepted == typed)
+                    matched = true;
+            }
+            if (!matched)
+                verdict = 99;
+        } else {
+            for (int k = 1; k <= 6; ++k) {
+                const int selected = slot.chosen[k] == 1 ? 1 : 0;
+                if (selected == 1)
+                    quiz.given_answers[number] += QLatin1Char(' ') + letter(k);
+                if (selected != record.correct[k])
+                    verdict = 99;
+            }
+        }
+        bool any_correct = false;
+        for (int k = 1; k <= 6; ++k)
+            any_correct = any_correct || record.correct[k] == 1;
+        if (marker == QLatin1String("winsim") && !any_correct)
+            verdict = exercise_verdict(folder + QStringLiteral("OUT.ini"), false);
+    }
+
+    quiz.answer_verdict = verdict;
+    quiz.last_results[record.qid] = verdict == 1 ? QStringLiteral("0") : QStringLiteral("1");
+    slot.result = verdict == 1 ? 1 : 2;
+    return verdict;
+}
+
+running_score calculate_running_score(int gauge_full)
+{
+    running_score score;
+    for (int p = 1; p <= quiz.quiz_length; ++p) {
+        const int result = question_table[question_at(p)].result;
+        score.right += result == 1 ? 1 : 0;
+        score.wrong += result == 2 ? 1 : 0;
+    }
+    const int graded = score.right + score.wrong;
+    score.score_text = str(score.right) + QLatin1Char('/') + str(graded);
+    if (graded == 0)
+        return score; // nothing to divide by: the percentage and the gauge stay as they are
+    score.percent_text = str(round_half_even(100.0 * score.right / graded, 1)) + QLatin1Char('%');
+    score.gauge_height = static_cast<int>((1.0 - static_cast<double>(score.right) / graded) * gauge_full);
+    score.gauge_visible = score.gauge_height >= 20;
+    return score;
+}
+
+void count_category_totals()
+{
+    for (int c = 1; c <= category_table.count; ++c) {
+        category_table.cat_total[c] = 0;
+        category_table.cat_right[c] = 0;
+    }
+    for (int p = 1; p <= quiz.quiz_length; ++p) {
+        const question_record &q = question_table[question_at(p)];
+        if (q.category >= 1 && q.category <= category_table.count)
+            ++category_table.cat_total[q.category];
+        if (q.result == 1)
+            step(silent, [&] { ++category_table.cat_right[q.category == 0 ? 1 : q.category]; });
+    }
+}

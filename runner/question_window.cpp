@@ -1,0 +1,679 @@
+#include "runner/question_window.h"
+#include "runner/answer_window.h"
+#include "runner/exercise_launchers.h"
+#include "runner/grading.h"
+#include "runner/page_wait.h"
+#include "runner/question_page.h"
+#include "runner/results_file.h"
+#include "banks/globals.h"
+#include "banks/records.h"
+#include "platform/clock.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/error_log.h"
+#include "platform/files.h"
+#include "platform/geometry.h"
+#include "platform/html_view.h"
+#include "platform/program.h"
+#include "platform/random.h"
+#include "platform/settings.h"
+#include "platform/shell.h"
+#include "platform/text.h"
+#include "platform/timer.h"
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <array>
+
+REGISTER_FORM("quest3", question_window);
+
+namespace {
+
+constexpr int design_width = 10080;
+constexpr int design_height = 6900;
+const std::array<int, 6> font_sizes{8, 10, 12, 14, 18, 20};
+const std::array<const char *, 2> font_names{"Times New Roman", "Arial"};
+
+QLabel *panel_label(QWidget *parent, const QString &name, int left, int top, int width, int height, const QString &caption,
+                    double points)
+{
+    auto *label = make<QLabel>(parent, name, left, top, width, height);
+    label->setText(caption);
+    label->setAlignment(Qt::AlignCenter);
+    set_font(label, QStringLiteral("Arial"), points, true);
+    return label;
+}
+
+QPushButton *bar_button(QWidget *parent, const QString &name, int left, int top, int width, const QString &caption,
+                        const QString &family = QStringLiteral("MS Sans Serif"))
+{
+    auto *button = make<QPushButton>(parent, name, left, top, width, 375);
+    button->setText(caption);
+    set_font(button, family, 8.25, true);
+    return button;
+}
+
+bool is_marker(const QString &name)
+{
+    return name == QLatin1String("xxxdnd") || name == QLatin1String("xxsim") || name == QLatin1String("xxxmssim")
+        || name == QLatin1String("xxxmssim2") || name == QLatin1String("winsim");
+}
+
+QString current_size_text()
+{
+    return plain(app_state.font_size);
+}
+
+} // namespace
+
+question_window::question_window() : form(QStringLiteral("quest3"))
+{
+    setWindowFlags(Qt::Window);
+    auto *canvas = new QWidget(this);
+    setCentralWidget(canvas);
+    set_back_color(canvas, vb_color(0x00AB762E));
+
+    WebBrowser1 = make<html_view>(canvas, QStringLiteral("WebBrowser1"), 0, 0, 9375, 5775);
+
+    Frame1 = make<QWidget>(canvas, QStringLiteral("Frame1"), 9360, 0, 735, 5775);
+    set_back_color(Frame1, Qt::white);
+    panel_label(Frame1, QStringLiteral("Label3"), 0, 120, 735, 255, QStringLiteral("QUEST #"), 8.25);
+    question_number = panel_label(Frame1, QStringLiteral("question_number"), 0, 360, 735, 375, QString(), 13.5);
+    Gauge1 = make<QWidget>(Frame1, QStringLiteral("Gauge1"), 120, 960, 495, 2175);
+    set_back_color(Gauge1, vb_color(0x00800000));
+    Gauge1->hide();
+    the_gauge = make<QWidget>(Frame1, QStringLiteral("the_gauge"), 120, 960, 495, 2175);
+    set_back_color(the_gauge, vb_color(0x000000FF));
+    Percent_Right = panel_label(Frame1, QStringLiteral("Percent_Right"), 120, 3240, 615, 255, QStringLiteral("0%"), 8.25);
+    set_back_color(Percent_Right, Qt::white);
+    auto *line2 = make<QWidget>(Frame1, QStringLiteral("Line2"), 120, 3600, 600, 15);
+    set_back_color(line2, Qt::black);
+    Label2 = panel_label(Frame1, QStringLiteral("Label2"), 120, 3600, 615, 255, QStringLiteral("SCORE:"), 8.25);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    score = panel_label(Frame1, QStringLiteral("score"), 120, 3840, 615, 255, QStringLiteral("0/0"), 8.25);
+    auto *line1 = make<QWidget>(Frame1, QStringLiteral("Line1"), 120, 4080, 600, 15);
+    set_back_color(line1, Qt::black);
+    panel_label(Frame1, QStringLiteral("Label4"), 120, 4080, 495, 255, QStringLiteral("QID:"), 8.25);
+    qid = panel_label(Frame1, QStringLiteral("qid"), 120, 4320, 495, 255, QString(), 8.25);
+
+    Frame2 = make<QWidget>(canvas, QStringLiteral("Frame2"), 0, 5880, 10095, 975);
+    whatdoin = make<QLabel>(Frame2, QStringLiteral("whatdoin"), 120, 0, 7740, 375);
+    whatdoin->setAlignment(Qt::AlignCenter);
+    set_fore_color(whatdoin, Qt::white);
+    cluebutton = bar_button(Frame2, QStringLiteral("cluebutton"), 120, 240, 735, QStringLiteral("CLUE"), QStringLiteral("Arial"));
+    cmd_buttons = {bar_button(Frame2, QStringLiteral("cmd_buttons(0)"), 8880, 360, 1095, QStringLiteral("&Next ->")),
+                   bar_button(Frame2, QStringLiteral("cmd_buttons(1)"), 7800, 360, 1095, QStringLiteral("<- Bac&k")),
+                   bar_button(Frame2, QStringLiteral("cmd_buttons(2)"), 2040, 240, 1935, QStringLiteral("Launch Simulator")),
+                   bar_button(Frame2, QStringLiteral("cmd_buttons(3)"), 3960, 240, 2175, QStringLiteral("Launch Drag and Drop"))};
+    cmd_buttons[0]->setDefault(true);
+    cmdtutor = bar_button(Frame2, QStringLiteral("cmdtutor"), 6240, 240, 1455, QStringLiteral("Online Tutor"));
+    cmdtutor->hide();
+    for (int i = 0; i < 3; ++i) {
+        exhibitbutton << bar_button(Frame2, QStringLiteral("exhibitbutton(%1)").arg(i), 120 + 960 * i, 600, 975,
+                                    QStringLiteral("Exhibit %1").arg(i + 1), QStringLiteral("Arial"));
+        diagrambutton << bar_button(Frame2, QStringLiteral("diagrambutton(%1)").arg(i), 3000 + 960 * i, 600, 975,
+                                    QStringLiteral("Diagram %1").arg(i + 1), QStringLiteral("Arial"));
+        exhibitbutton.last()->hide();
+        diagrambutton.last()->hide();
+    }
+    Timer1 = new window_timer(this, 2000);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+
+    build_menus();
+    resize(px(design_width), px(design_height) + menuBar()->sizeHint().height());
+
+    connect(cmd_buttons[0], &QPushButton::clicked, this, [this] { next_clicked(); });
+    connect(cmd_buttons[1], &QPushButton::clicked, this, [this] { previous_question(); });
+    connect(cmd_buttons[2], &QPushButton::clicked, this, [this] { launch_exercise(); });
+    connect(cmd_buttons[3], &QPushButton::clicked, this, [this] { launch_exercise(); });
+    connect(cluebutton, &QPushButton::clicked, this,
+            [] { step(silent, [] { message_box(current_record.clue, buttons::ok, QStringLiteral("Clue")); }); });
+    for (int i = 0; i < 3; ++i) {
+        connect(exhibitbutton[i], &QPushButton::clicked, this,
+                [this, i] { open_viewer(QStringLiteral("Exhibit"), current_record.exhibit[i + 1]); });
+        connect(diagrambutton[i], &QPushButton::clicked, this,
+                [this, i] { open_viewer(QStringLiteral("Diagram"), current_record.diagram[i + 1]); });
+    }
+    connect(WebBrowser1, &html_view::document_complete, this, [] { app_state.page_ready = -1; });
+    connect(Timer1, &window_timer::tick, this, [this] { timer_tick(); });
+    qApp->installEventFilter(this);
+}
+
+void question_window::build_menus()
+{
+    auto action = [this](QMenu *menu, const QString &name, const QString &caption, bool checkable = false) {
+        QAction *a = menu->addAction(caption);
+        a->setObjectName(name);
+        a->setCheckable(checkable);
+        return a;
+    };
+    QMenu *file = menuBar()->addMenu(QStringLiteral("F&ile"));
+    connect(action(file, QStringLiteral("menu_printquestion"), QStringLiteral("&Print Question")), &QAction::triggered, this, [] {
+        quiz.print_mode = 99;
+        step(silent, [] { show_answer(); });
+        quiz.print_mode = 1;
+        step(silent, [] { forms::unload(QStringLiteral("theanswer")); });
+    });
+    connect(action(file, QStringLiteral("menu_quittest"), QStringLiteral("&End and Grade This Quiz")), &QAction::triggered, this, [this] {
+        quiz.current_position = quiz.quiz_length + 1;
+        end_the_test();
+    });
+    connect(action(file, QStringLiteral("menu_exit"), QStringLiteral("E&xit Program")), &QAction::triggered, this, [] {
+        if (message_box(QStringLiteral("Are you sure you want to exit the program?"), buttons::yes_no, QStringLiteral("Exit Program?"))
+            == reply::yes)
+            end_process();
+    });
+
+    QMenu *format = menuBar()->addMenu(QStringLiteral("For&mat Font"));
+    for (int i = 0; i < 2; ++i) {
+        menufont << action(format, QStringLiteral("menufont(%1)").arg(i + 1), QString::fromLatin1(font_names[i]), true);
+        connect(menufont.last(), &QAction::triggered, this, [this, i] { choose_font(i + 1); });
+    }
+    format->addSeparator();
+    for (int i = 0; i < 6; ++i) {
+        menusize << action(format, QStringLiteral("menusize(%1)").arg(i + 1), QStringLiteral("Size %1").arg(font_sizes[i]), true);
+        connect(menusize.last(), &QAction::triggered, this, [this, i] { choose_size(i + 1); });
+    }
+
+    QMenu *opts = menuBar()->addMenu(QStringLiteral("&Options"));
+    connect(action(opts, QStringLiteral("mnuSavefont"), QStringLiteral("Save Current Font Settings")), &QAction::triggered, this, [] {
+        save_setting(keys::savedfont, current_size_text());
+        save_setting(keys::savedfontname, app_state.font_name);
+    });
+    auto toggle = [this](QAction *item, int &option) {
+        connect(item, &QAction::triggered, this, [item, &option] {
+            item->setChecked(false);
+            option = 1 - option;
+            item->setChecked(option == 1);
+        });
+    };
+    menu_showwrong = action(opts, QStringLiteral("menu_showwrong"), QStringLiteral("Show Answer when Wrong"), true);
+    toggle(menu_showwrong, options.show_answer_when_wrong);
+    menu_showright = action(opts, QStringLiteral("menu_showright"), QStringLiteral("Show Answer when Right"), true);
+    toggle(menu_showright, options.show_answer_when_right);
+    menu_shownumanswer = action(opts, QStringLiteral("menu_shownumanswer"), QStringLiteral("Show # of Answers"), true);
+    toggle(menu_shownumanswer, options.show_answer_count);
+    menu_backbutton = action(opts, QStringLiteral("menu_backbutton"), QStringLiteral("Back Button"), true);
+    connect(menu_backbutton, &QAction::triggered, this, [this] {
+        menu_backbutton->setChecked(false);
+        options.back_button = 1 - options.back_button;
+        cmd_buttons[1]->hide();
+        if (options.back_button == 1) {
+            menu_backbutton->setChecked(true);
+            cmd_buttons[1]->show();
+        }
+    });
+    mnuEmbed = action(opts, QStringLiteral("mnuEmbed"), QStringLiteral("Embed Media Player (for online tutor)"), true);
+    connect(mnuEmbed, &QAction::triggered, this, [this](bool) {
+        app_state.embed_player = app_state.embed_player == 0 ? 1 : 0;
+        mnuEmbed->setChecked(app_state.embed_player != 0);
+    });
+    QMenu *when = opts->addMenu(QStringLiteral("When Showing Answer"));
+    mnu_answer_at_top = action(when, QStringLiteral("mnu_answer_at_top"), QStringLiteral("Put Correct Answer near top"), true);
+    mnu_answer_at_bottom = action(when, QStringLiteral("mnu_answer_at_bottom"), QStringLiteral("Put Correct Answer near bottom"), true);
+    auto put_answer = [this](const QString &where) {
+        mnu_answer_at_top->setChecked(where == QLatin1String("top"));
+        mnu_answer_at_bottom->setChecked(where == QLatin1String("bottom"));
+        save_setting(keys::putanswer, where);
+        test_descriptor.put_answer = where;
+    };
+    connect(mnu_answer_at_top, &QAction::triggered, this, [put_answer] { put_answer(QStringLiteral("top")); });
+    connect(mnu_answer_at_bottom, &QAction::triggered, this, [put_answer] { put_answer(QStringLiteral("bottom")); });
+
+    QMenu *mail = menuBar()->addMenu(QStringLiteral("Email Se&ttings"));
+    mnu_outlookexpress = action(mail, QStringLiteral("mnu_outlookexpress"), QStringLiteral("Outlook (Express)"), true);
+    connect(mnu_outlookexpress, &QAction::triggered, this, [this] {
+        mnu_outlookexpress->setChecked(true);
+        mnu_webmail->setChecked(false);
+        save_setting(keys::mailtype, QStringLiteral("outlook"));
+        quiz.mail_type = QStringLiteral("outlook");
+    });
+    mnu_webmail = action(mail, QStringLiteral("mnu_webmail"), QStringLiteral("Web Based Email"), true);
+    connect(mnu_webmail, &QAction::triggered, this, [this] {
+        mnu_outlookexpress->setChecked(false);
+        mnu_webmail->setChecked(true);
+        save_setting(keys::mailtype, QStringLiteral("web"));
+        QString address = get_setting(keys::email);
+        while (address.isEmpty())
+            address = input_box(QStringLiteral("Please Enter your Email Address."), QStringLiteral("Web Based Mail"));
+        save_setting(keys::email, address);
+        quiz.mail_type = QStringLiteral("web");
+    });
+    connect(action(mail, QStringLiteral("mnu_changeemailadd"), QStringLiteral("Change Email Address")), &QAction::triggered, this, [] {
+        const QString stored = get_setting(keys::email);
+        QString address = input_box(QStringLiteral("Please Enter your Email Address."), QStringLiteral("Web Based Mail"), stored);
+        if (address.isEmpty())
+            address = stored;
+        save_setting(keys::email, address);
+    });
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    connect(action(help, QStringLiteral("menu_contents"), QStringLiteral("&Contents")), &QAction::triggered, this,
+            [this] { step(silent, [&] { open_document(this, QStringLiteral("kelvo.chm"), show_normal); }); });
+    connect(action(help, QStringLiteral("menu_about"), QStringLiteral("&About")), &QAction::triggered, this,
+            [] { step(silent, [] { forms::show_modal(QStringLiteral("About1")); }); });
+}
+
+QString question_window::quiz_letter() const
+{
+    return quiz.quiz_choice >= 1 && quiz.quiz_choice <= 4 ? QString(QChar(u'A' + quiz.quiz_choice - 1)) : QString();
+}
+
+void question_window::form_load()
+{
+    using log_contexts::quest_load;
+    step(quest_load, [] { app_state.browser_primed = 1; });
+    step(quest_load, [] {
+        for (int k = 1; k <= 6; ++k)
+            app_state.answer_labels[k] = QString(QChar(u'A' + k - 1)) + QStringLiteral(".\t");
+    });
+    step(quest_load, [this] {
+        const QSize client = centralWidget()->size();
+        bar_gap = twips(client.height()) - twips(Frame2->y());
+        browser_gap = twips(client.height()) - twips(WebBrowser1->height());
+        panel_width = twips(Frame1->width());
+    });
+    step(quest_load, [] { app_state.font_size = static_cast<int>(val(get_setting(keys::savedfont))); });
+    step(quest_load, [] { app_state.font_name = get_setting(keys::savedfontname); });
+    step(quest_load, [this] {
+        for (int i = 0; i < 6; ++i)
+            menusize[i]->setChecked(font_sizes[i] == app_state.font_size);
+    });
+    step(quest_load, [this] {
+        for (QAction *item : menufont)
+            item->setChecked(false);
+        for (QAction *item : menufont)
+            if (item->text() == app_state.font_name) {
+                item->setChecked(true);
+                return;
+            }
+        app_state.font_name = QStringLiteral("Times New Roman");
+        save_setting(keys::savedfontname, app_state.font_name);
+        menufont[0]->setChecked(true);
+    });
+    step(quest_load, [this] { mnuEmbed->setChecked(app_state.embed_player == 1); });
+    step(quest_load, [] { quiz.retake_request = 0; });
+    step(quest_load, [this] {
+        menu_showright->setChecked(options.show_answer_when_right == 1);
+        menu_showwrong->setChecked(options.show_answer_when_wrong == 1);
+        menu_shownumanswer->setChecked(options.show_answer_count == 1);
+        menu_backbutton->setChecked(options.back_button == 1);
+    });
+    step(quest_load, [this] {
+        quiz.mail_type = get_setting(keys::mailtype);
+        if (quiz.mail_type == QLatin1String("outlook")) {
+            mnu_outlookexpress->setChecked(true);
+            mnu_webmail->setChecked(false);
+        } else if (quiz.mail_type == QLatin1String("web")) {
+            mnu_outlookexpress->setChecked(false);
+            mnu_webmail->setChecked(true);
+        }
+    });
+    step(quest_load, [this] {
+        const bool bottom = test_descriptor.put_answer == QLatin1String("bottom");
+        mnu_answer_at_bottom->setChecked(bottom);
+        mnu_answer_at_top->setChecked(!bottom);
+    });
+    step(quest_load, [this] {
+        whatdoin->setText(QStringLiteral("vexo Quiz Engine") + QStringLiteral("   ") + QStringLiteral("-Quiz ") + quiz_letter()
+                          + QStringLiteral("-   ") + test_descriptor.test_name + QStringLiteral(" v") + test_descriptor.release);
+    });
+    Timer1->set_enabled(true);
+    centre_window(this);
+}
+
+void question_window::form_activate()
+{
+    step(log_contexts::quest_activate, [] { forms::get(QStringLiteral("pick_a_quiz")); });
+}
+
+void question_window::form_unload()
+{
+    Timer1->set_enabled(false);
+    qApp->removeEventFilter(this);
+    // A grading that waits in the answer window is abandoned with the quiz.
+    step(silent, [] { forms::unload(QStringLiteral("theanswer")); });
+    step(silent, [] { forms::unload(QStringLiteral("pick_a_quiz")); });
+}
+
+void question_window::form_resize()
+{
+    QWidget *client = centralWidget();
+    if (!client || bar_gap == 0)
+        return;
+    const int height = std::max(twips(client->height()), 6960);
+    const int width = std::max(twips(client->width()), 9540);
+    if (height != twips(client->height()) || width != twips(client->width())) {
+        resize(px(width), px(height) + menuBar()->height());
+        return;
+    }
+    place(WebBrowser1, 0, 10, width - panel_width - 140, height - browser_gap);
+    place(Frame1, twips(WebBrowser1->x() + WebBrowser1->width()), 10, twips(Frame1->width()), twips(WebBrowser1->height()));
+    place(Frame2, (width - twips(Frame2->width())) / 2, height - bar_gap, twips(Frame2->width()), twips(Frame2->height()));
+}
+
+bool question_window::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !isActiveWindow())
+        return form::eventFilter(watched, event);
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->window() != this)
+        return form::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const bool in_page = WebBrowser1->isAncestorOf(widget) || widget == WebBrowser1;
+    if (key->modifiers() & Qt::AltModifier && !in_page) {
+        step(silent, [this] { WebBrowser1->setFocus(); });
+        return false;
+    }
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !in_page && cmd_buttons[0]->isEnabled()) {
+        cmd_buttons[0]->click();
+        return true;
+    }
+    return form::eventFilter(watched, event);
+}
+
+void question_window::show_quest()
+{
+    using log_contexts::show_quest;
+    step(show_quest, [this] {
+        quiz.next_pressed = 0;
+        cmd_buttons[0]->setEnabled(true);
+        cmd_buttons[2]->hide();
+        cmd_buttons[3]->hide();
+        for (QPushButton *b : exhibitbutton + diagrambutton)
+            b->hide();
+        cmd_buttons[0]->setFocus();
+    });
+    step(show_quest, [] { randomize(); });
+    step(show_quest, [] { ++quiz.current_position; });
+    step(show_quest, [this] {
+        setWindowTitle(QStringLiteral("Kelvo Practice Test for ") + test_descriptor.test_name + QStringLiteral(" - Question ")
+                       + str(quiz.current_position) + QStringLiteral(" of") + str(quiz.quiz_length));
+    });
+    step(show_quest, [this] {
+        for (QWidget *w : {Gauge1, the_gauge, static_cast<QWidget *>(Percent_Right), static_cast<QWidget *>(score), static_cast<QWidget *>(Label2)})
+            w->setVisible(options.live_scoring != 0);
+    });
+    step(show_quest, [this] {
+        if (options.back_button == 0)
+            cmd_buttons[1]->hide();
+    });
+    if (quiz.current_position > quiz.quiz_length) {
+        end_the_test();
+        return;
+    }
+    step(show_quest, [] { quiz.current_question = question_at(quiz.current_position); });
+    step(show_quest, [this] {
+        qid->setText(str(question_table[quiz.current_question].qid));
+        question_number->setText(str(quiz.current_position));
+    });
+    prepare_question();
+}
+
+void question_window::prepare_question()
+{
+    using log_contexts::show_quest;
+    std::array<int, 7> order{0, 1, 2, 3, 4, 5, 6};
+    step(show_quest, [] {
+        const question_record &slot = question_table[quiz.current_question];
+        quiz.answer_count = 0;
+        for (int k = 1; k <= 6; ++k)
+            quiz.answer_count += trim(slot.answer[k]).isEmpty() ? 0 : 1;
+    });
+    step(show_quest, [&] {
+        if (options.randomize_answers != 1)
+            return;
+        for (int k = 1; k <= quiz.answer_count; ++k)
+            std::swap(order[k], order[int_part(rnd() * quiz.answer_count) + 1]);
+    });
+    step(show_quest, [&] {
+        const QString &kind = question_table[quiz.current_question].kind;
+        if (kind.toLower() == QLatin1String("no_reorder") || kind.left(4).toUpper() == QLatin1String("FILL"))
+            order = {0, 1, 2, 3, 4, 5, 6};
+    });
+    step(show_quest, [] { current_record = question_table[quiz.current_question]; });
+    step(show_quest, [&] {
+        question_record &slot = question_table[quiz.current_question];
+        if (slot.seen != 0)
+            return;
+        slot.seen = 1;
+        for (int k = 1; k <= 6; ++k) {
+            current_record.answer[k] = slot.answer[order[k]];
+            current_record.correct[k] = slot.correct[order[k]];
+        }
+        slot.answer = current_record.answer;
+        slot.correct = current_record.correct;
+    });
+    step(show_quest, [this] { cmd_buttons[0]->setFocus(); });
+    step(show_quest, [this] {
+        app_state.correct_count = 0;
+        for (int k = 1; k <= 6; ++k)
+            app_state.correct_count += current_record.correct[k] == 1 ? 1 : 0;
+        single_answer = app_state.correct_count <= 1;
+    });
+    step(show_quest, [this] {
+        app_state.input_kind = options.use_radio_buttons == -1 && single_answer ? QStringLiteral("Radio_Button") : QStringLiteral("Check_Box");
+        if (current_record.kind.left(4).toUpper() == QLatin1String("FILL"))
+            app_state.input_kind = QStringLiteral("Fill_In");
+        const QString &marker = current_record.diagram[1];
+        if (marker == QLatin1String("xxxdnd"))
+            app_state.input_kind = QStringLiteral("Drag_Drop");
+        else if (marker == QLatin1String("xxxmssim"))
+            app_state.input_kind = QStringLiteral("MS_Sim");
+        else if (marker == QLatin1String("xxxmssim2"))
+            app_state.input_kind = QStringLiteral("MS_Sim2");
+        else if (marker == QLatin1String("xxsim"))
+            app_state.input_kind = QStringLiteral("Sim");
+        else if (marker == QLatin1String("winsim"))
+            app_state.input_kind = QStringLiteral("WinSim");
+    });
+    step(show_quest, [this] { prepare_exercise_files(cmd_buttons[2], cmd_buttons[3]); });
+    step(show_quest, [this] {
+        cluebutton->hide();
+        if (!trim(current_record.clue).isEmpty())
+            cluebutton->show();
+        if (app_state.input_kind == QLatin1String("Sim"))
+            cluebutton->hide();
+    });
+    step(show_quest, [this] {
+        for (int i = 1; i <= 3; ++i) {
+            const QString &name = current_record.exhibit[i];
+            if (!trim(name).isEmpty() && name.toUpper().contains(QStringLiteral(".TXT")))
+                exhibitbutton[i - 1]->show();
+        }
+    });
+    step(show_quest, [this] {
+        for (int i = 1; i <= 3; ++i) {
+            const QString &name = current_record.diagram[i];
+            if (!trim(name).isEmpty() && !is_marker(name))
+                diagrambutton[i - 1]->show();
+        }
+        if (current_record.diagram[2] == QLatin1String("1900") || current_record.diagram[2] == QLatin1String("2950"))
+            diagrambutton[1]->hide();
+    });
+    step(show_quest, [this] { cmdtutor->hide(); });
+    QString prefix;
+    step(show_quest, [&] { prefix = read_page_prefix(); });
+    QString page;
+    step(show_quest, [&] { page = prefix + build_question_page(current_record); });
+    step(show_quest, [&] { set_wow_question_html(page); });
+    step(show_quest, [this] { cmd_buttons[0]->setFocus(); });
+}
+
+void question_window::set_wow_question_html(const QString &page)
+{
+    step(silent, [this] {
+        if (app_state.browser_primed == 123)
+            return;
+        app_state.browser_primed = 123;
+        app_state.page_head = build_page_head();
+        app_state.page_ready = 0;
+        WebBrowser1->navigate(QStringLiteral("FILE://") + app_state.media_dir + QStringLiteral("blank.htm"));
+        wait_until_page_ready();
+    });
+    step(silent, [&] { WebBrowser1->write_document(app_state.page_head + page + QStringLiteral("</body></html>")); });
+    step(silent, [this] {
+        for (int n = 1; n <= 3; ++n)
+            WebBrowser1->attach_click_relay(QStringLiteral("Exhibit%1").arg(n), this, "HTML_Click", QString::number(n));
+    });
+}
+
+void question_window::HTML_Click(const QString &argument)
+{
+    if (argument != QLatin1String("1") && argument != QLatin1String("2") && argument != QLatin1String("3"))
+        return;
+    step(silent, [&] { open_document(this, app_state.media_dir + current_record.exhibit[argument.toInt()], show_normal); });
+}
+
+void question_window::next_clicked()
+{
+    quiz.next_pressed = -1;
+    step(silent, [this] { WebBrowser1->setFocus(); });
+    step(silent, [this] { capture_answer(WebBrowser1->read_form(), true); });
+    next_question();
+}
+
+void question_window::next_question()
+{
+    step(silent, [this] {
+        whatdoin->setText(QStringLiteral("Quiz ") + quiz_letter() + QStringLiteral("      ") + test_descriptor.test_name + QStringLiteral(" v")
+                          + test_descriptor.release);
+    });
+    QPointer<question_window> alive(this);
+    check_answer();
+    if (alive)
+        show_quest();
+}
+
+void question_window::check_answer()
+{
+    QPointer<question_window> alive(this);
+    int verdict = 0;
+    step(silent, [&] { verdict = grade_current_question(); });
+    const bool show = verdict == 1 ? options.show_answer_when_right == 1 : options.show_answer_when_wrong == 1;
+    if (verdict != 0 && show)
+        step(silent, [] { show_answer(); });
+    // The quiz may have ended while the answer window was open (its time ran out): the
+    // grading is then abandoned.
+    if (!alive || !forms::is_loaded(form_name()))
+        return;
+    calculate_score();
+    step(silent, [] { count_category_totals(); });
+}
+
+void question_window::calculate_score()
+{
+    running_score result;
+    step(silent, [&] { result = calculate_running_score(twips(Gauge1->height())); });
+    score->setText(result.score_text);
+    if (!result.percent_text.isEmpty()) {
+        Percent_Right->setText(result.percent_text);
+        place(the_gauge, twips(Gauge1->x()), twips(Gauge1->y()), twips(Gauge1->width()), result.gauge_height);
+        the_gauge->setVisible(result.gauge_visible);
+    }
+    quiz.right_count = result.right;
+}
+
+void question_window::previous_question()
+{
+    step(silent, [this] { WebBrowser1->setFocus(); });
+    step(silent, [this] { capture_answer(WebBrowser1->read_form(), false); });
+    quiz.current_position = std::max(quiz.current_position - 2, 0);
+    step(silent, [] { forms::unload(QStringLiteral("Diagram")); });
+    step(silent, [] { forms::unload(QStringLiteral("Exhibit")); });
+    show_quest();
+}
+
+void question_window::launch_exercise()
+{
+    launch_exercise_of_current_question();
+}
+
+void question_window::end_the_test()
+{
+    step(silent, [] {
+        const int times = static_cast<int>(val(get_setting(keys::num_times, test_descriptor.test_id))) + 1;
+        save_setting(keys::num_times, plain(times), test_descriptor.test_id);
+    });
+    --quiz.current_position;
+    step(silent, [] { write_results_file(); });
+    step(silent, [] {
+        forms::unload(QStringLiteral("finalscore"));
+        forms::show(QStringLiteral("finalscore"));
+    });
+    step(silent, [] { QMetaObject::invokeMethod(forms::get(QStringLiteral("finalscore")), "save_history"); });
+    step(silent, [this] {
+        hide();
+        forms::unload(form_name());
+    });
+}
+
+void question_window::timer_tick()
+{
+    using log_contexts::timer1_timer;
+    if (options.timed_quiz != 1)
+        return;
+    qint64 elapsed = 0;
+    double minutes_left = 0;
+    step(timer1_timer, [&] {
+        elapsed = quiz.quiz_started_at.toSecsSinceEpoch() > 0 ? now().toSecsSinceEpoch() - quiz.quiz_started_at.toSecsSinceEpoch() : 0;
+        minutes_left = options.time_limit_minutes - int_part(elapsed * 10.0 / 60) / 10.0;
+    });
+    if (elapsed > static_cast<qint64>(options.time_limit_minutes) * 60) {
+        options.timed_quiz = 99;
+        step(timer1_timer, [] { message_box(QStringLiteral("Time has expired")); });
+        step(timer1_timer, [] {
+            forms::unload(QStringLiteral("finalscore"));
+            forms::show(QStringLiteral("finalscore"));
+        });
+        return;
+    }
+    step(timer1_timer, [&] {
+        setWindowTitle(QStringLiteral("Practice Test for ") + test_descriptor.test_name + QStringLiteral(" - Question ")
+                       + str(quiz.current_position) + QStringLiteral(" of") + str(quiz.quiz_length) + QStringLiteral(" ---  Time Left:")
+                       + str(minutes_left) + QStringLiteral(" min."));
+    });
+}
+
+void question_window::open_viewer(const QString &window, const QString &file)
+{
+    if (file.isEmpty())
+        return;
+    step(silent, [&] {
+        form *viewer = forms::get(window);
+        viewer->show();
+        if (auto *browser = viewer->findChild<html_view *>())
+            browser->navigate(app_state.media_dir + file);
+        viewer->repaint();
+    });
+}
+
+void question_window::redraw_same_question()
+{
+    --quiz.current_position;
+    show_quest();
+}
+
+void question_window::choose_font(int item)
+{
+    app_state.font_name = menufont[item - 1]->text().isEmpty() ? QStringLiteral("Times New Roman") : menufont[item - 1]->text();
+    save_setting(keys::savedfontname, app_state.font_name);
+    for (QAction *a : menufont)
+        a->setChecked(false);
+    menufont[item - 1]->setChecked(true);
+    redraw_same_question();
+}
+
+void question_window::choose_size(int item)
+{
+    app_state.font_size = font_sizes[item - 1];
+    save_setting(keys::savedfont, current_size_text());
+    for (QAction *a : menusize)
+        a->setChecked(false);
+    menusize[item - 1]->setChecked(true);
+    redraw_same_question();
+}

@@ -1,0 +1,63 @@
+#pragma once
+#include "platform/forms.h"
+#include <QList>
+class QAction;
+class QLabel;
+class QPushButton;
+class QWidget;
+class html_view;
+class vb_label;
+class window_timer;
+
+// The question window: runs one quiz, a question at a time.
+class question_window : public form {
+    Q_OBJECT
+public:
+    question_window();
+
+    void form_load() override;
+    void form_activate() override;
+    void form_unload() override;
+    void form_resize() override;
+
+public slots:
+    // Moves to the next position and shows it, or ends the quiz past the last one.
+    void show_quest();
+    void next_question();
+    void previous_question();
+    void launch_exercise();
+    void end_the_test();
+    // An exhibit link of the page, through its click relay.
+    void HTML_Click(const QString &argument);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void prepare_question();
+    void set_wow_question_html(const QString &page);
+    void check_answer();
+    void calculate_score();
+    void next_clicked();
+    void timer_tick();
+    void open_viewer(const QString &window, const QString &file);
+    void redraw_same_question();
+    void choose_font(int item);
+    void choose_size(int item);
+    void build_menus();
+    QString quiz_letter() const;
+
+    bool single_answer = true;
+    int bar_gap = 0, browser_gap = 0, panel_width = 0;
+
+    html_view *WebBrowser1;
+    QWidget *Frame1, *Frame2;
+    QLabel *question_number, *qid, *Percent_Right, *score, *Label2, *whatdoin;
+    QWidget *the_gauge, *Gauge1;
+    QPushButton *cluebutton, *cmdtutor;
+    QList<QPushButton *> cmd_buttons, exhibitbutton, diagrambutton;
+    window_timer *Timer1;
+    QList<QAction *> menufont, menusize;
+    QAction *menu_showwrong, *menu_showright, *menu_shownumanswer, *menu_backbutton, *mnuEmbed;
+    QAction *mnu_answer_at_top, *mnu_answer_at_bottom, *mnu_outlookexpress, *mnu_webmail;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// The student's files in the working folder: the results file of the last quiz and the
+// score-history report. Names are matched without regard to letter case.
+#include <QString>
+
+// catalogue_id + "." + name + ".results", the name untrimmed.
+QString results_file_name(const QString &student_name);
+// "history." + test_id + "." + trimmed name + ".htm".
+QString history_file_name(const QString &student_name);
+
+// A typed name holding "/" or ".." could name a file outside the working folder; such
+// a name is treated as one without files.
+bool name_has_files(const QString &student_name);
+
+bool results_file_exists(const QString &student_name);
+bool history_file_exists(const QString &student_name);
+// Deletes the results file and the history report; missing files are ignored.
+void delete_student_files(const QString &student_name);
