@@ -44,9 +44,6 @@ QStringList input_fields(const QString &text)
         fields << field;
         if (i < n && text[i] == u',')
             ++i;
-        else
-            while (i < n && line_end(i) && !(text[i] == u'\n' && i > 0 && text[i - 1] == u'\n'))
-                ++i;
     }
     return fields;
 }
@@ -75,12 +72,12 @@ void keep_selected_categories()
     quiz.quiz_length = k;
 }
 
-// Positions of the quiz that the results file marks as wrong; 0 when none.
+// The positions of the quiz that the results file marks as wrong; 0 when none.
 int keep_saved_wrong()
 {
     int k = 0;
     for (int p = 1; p <= quiz.quiz_length; ++p)
-        if (val(quiz.last_results[question_at_position(p)]) == 1)
+        if (val(quiz.last_results[quiz.quiz_start + (p - 1) * quiz.quiz_step]) == 1)
             quiz.ask_order[++k] = p;
     return k;
 }
@@ -160,7 +157,6 @@ build_outcome build_ask_order()
             return build_outcome::built;
         }
         if (quiz.only_wrong_requested == 1) {
-            // The positions are marked against the sequence before any entry is moved.
             const int k = keep_saved_wrong();
             if (k > 0) {
                 quiz.quiz_length = k;
@@ -201,9 +197,9 @@ void shuffle_ask_order()
         int r = int_part(range * rnd() + 1);
         // When the count is not a multiple of four the last draw can name a question
         // past the bank's end (Quiz D of 335: question 336); such a draw is repeated.
-        for (int again = 0; again < 1000 && beyond_bank(r) && !beyond_bank(i); ++again)
+        for (int again = 0; again < 1000 && beyond_bank(r); ++again)
             r = int_part(range * rnd() + 1);
-        if (beyond_bank(r) && !beyond_bank(i))
+        if (beyond_bank(r))
             r = i;
         std::swap(quiz.ask_order[i], quiz.ask_order[r]);
     }

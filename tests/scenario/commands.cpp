@@ -290,6 +290,8 @@ void arrow(scenario_state &, const args &a)
     bar->triggerAction(a[1] == QLatin1String("up") ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
 }
 
+constexpr int key_click_delay_ms = 150;
+
 struct key_stroke {
     Qt::Key key = Qt::Key_unknown;
     Qt::KeyboardModifiers modifiers;
@@ -373,8 +375,10 @@ void press_key(scenario_state &, const args &a)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     QWidget *target = window->focusWidget() ? window->focusWidget() : window;
-    qWarning("active %d target %s app-active %p win %p", window->isActiveWindow(), qPrintable(target->objectName()), (void*)QApplication::activeWindow(), (void*)window);
+    qWarning("DBG target %s %s active %d appactive %p focuswin %p", target->metaObject()->className(), qPrintable(target->objectName()), window->isActiveWindow(), (void*)QApplication::activeWindow(), (void*)QGuiApplication::focusWindow());
     QTest::sendKeyEvent(QTest::Click, target, stroke.key, stroke.text, stroke.modifiers);
+    // A button's access key clicks it a tenth of a second later (its pressed look shows first).
+    settle(1000, key_click_delay_ms);
 }
 
 void move_mouse(scenario_state &, const args &a)

@@ -1,0 +1,124 @@
+#include "setup/update_check.h"
+#include "banks/records.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/maker.h"
+#include "platform/shell.h"
+#include "platform/text.h"
+#include <QApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QUrl>
+#include <memory>
+
+namespace {
+
+// The downloaded text written as one quoted string and a line end. Line ends that close
+// the download are dropped first: a version file ending in a line end would otherwise
+// leave only the closing quote on the last line.
+QByteArray version_file_content(QString downloaded)
+{
+    while (downloaded.endsWith(u'\n') || downloaded.endsWith(u'\r'))
+        downloaded.chop(1);
+    return (QLatin1Char('"') + downloaded + QStringLiteral("\"\r\n")).toUtf8();
+}
+
+// The file's last line without double quotes.
+QString last_line_unquoted(const QString &content)
+{
+    static const QRegularExpression line_end(QStringLiteral("\r\n|\r|\n"));
+    QStringList lines = content.split(line_end);
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast(); // the line end that closes the last line
+    return lines.isEmpty() ? QString() : lines.last().remove(QLatin1Char('"'));
+}
+
+QString version_file_path()
+{
+    QString folder = app_state.app_dir;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder + QStringLiteral("Version.txt");
+}
+
+} // namespace
+
+QString download_text(const QUrl &address, int timeout_ms)
+{
+    QNetworkAccessManager manager;
+    QNetworkRequest request(address);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    deadline.start(timeout_ms);
+    // The check blocks the program as the transfer control did: no clicks meanwhile.
+    if (!reply->isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!reply->isFinished()) {
+        reply->abort();
+        return {};
+    }
+    if (reply->error() != QNetworkReply::NoError)
+        return {};
+    return QString::fromUtf8(reply->readAll());
+}
+
+QString version_in_download(const QString &downloaded)
+{
+    return last_line_unquoted(QString::fromUtf8(version_file_content(downloaded)));
+}
+
+update_verdict judge_version(const QString &version, const QString &release)
+{
+    if (val(version) > val(release))
+        return update_verdict::update_available;
+    if (QString::compare(version, QStringLiteral("4.0"), Qt::CaseSensitive) > 0)
+        return update_verdict::latest_version;
+    return update_verdict::no_connection;
+}
+
+void check_for_upgrade(QWidget *owner, int timeout_ms)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString downloaded = download_text(QUrl(maker_site() + QStringLiteral("/Version.txt")), timeout_ms);
+    QApplication::restoreOverrideCursor();
+
+    // The version goes through "Version.txt" in the program folder; a folder the program
+    // may not write to leaves the downloaded text to be read as the file would be.
+    QString version = version_in_download(downloaded);
+    step(silent, [&] {
+        QFile out(version_file_path());
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(version_file_content(downloaded)) < 0)
+            raise_error(err_path_file_access);
+        out.close();
+        QFile in(version_file_path());
+        if (!in.open(QIODevice::ReadOnly))
+            raise_error(err_path_file_access);
+        version = last_line_unquoted(QString::fromUtf8(in.readAll()));
+    });
+
+    switch (judge_version(version, test_descriptor.release)) {
+    case update_verdict::update_available:
+        if (message_box(QStringLiteral("There is a update available.  Click OK to download"), buttons::ok_cancel,
+                        QStringLiteral("Update Available"))
+            == reply::ok)
+            open_document(owner, maker_site() + QStringLiteral("/eula.htm"), show_normal);
+        break;
+    case update_verdict::latest_version:
+        message_box(QStringLiteral("You have the latest version.  Thank you for using Kelvo Software."));
+        break;
+    case update_verdict::no_connection:
+        message_box(QStringLiteral("You will need to have an active connection to the Internet to check for updates."));
+        break;
+    }
+}
