@@ -74,12 +74,12 @@ QPixmap welcome_background(QSize pixels)
     picture.fill(Qt::white);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
-    draw_banner(p, QRect(0, 0, pixels.width(), 176));
+    draw_banner(p, QRect(0, 0, pixels.width(), 128));
     // A light band behind the test's title and description.
-    QLinearGradient band(0, 185, 0, 345);
-    band.setColorAt(0, QColor(238, 244, 250));
+    QLinearGradient band(0, 132, 0, 330);
+    band.setColorAt(0, QColor(236, 243, 250));
     band.setColorAt(1, Qt::white);
-    p.fillRect(QRect(0, 185, pixels.width(), 160), band);
+    p.fillRect(QRect(0, 132, pixels.width(), 198), band);
     draw_seal(p, QRect(14, 372, 150, 120));
     return picture;
 }

@@ -29,8 +29,26 @@ void set_fore_color(QWidget *widget, const QColor &colour)
     widget->setPalette(palette);
 }
 
+namespace {
+// The windows name the fonts of the platform they were designed on; these are the
+// closest ones a Debian desktop has (metric-compatible where there are such).
+void use_font_substitutes()
+{
+    static const bool done = [] {
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans")});
+        QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+        QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+} // namespace
+
 void set_font(QWidget *widget, const QString &family, double points, bool bold, bool underline)
 {
+    use_font_substitutes();
     QFont font(family);
     font.setPointSizeF(points);
     font.setBold(bold);

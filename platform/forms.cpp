@@ -74,7 +74,12 @@ form *forms::get(const QString &name)
         return e.window;
     e.window = e.make();
     e.loading = true;
-    e.window->form_load();
+    try {
+        e.window->form_load();
+    } catch (...) {
+        e.loading = false;
+        throw;
+    }
     e.loading = false;
     return e.window;
 }
@@ -150,6 +155,18 @@ void forms::show_modal(const QString &name)
     if (window) {
         window->removeEventFilter(&watch);
         window->setWindowModality(Qt::NonModal);
+    }
+}
+
+void forms::discard_all()
+{
+    for (auto &[name, e] : registry()) {
+        e.loading = e.unloading = false;
+        if (form *window = e.window) {
+            e.window = nullptr;
+            window->hide();
+            window->deleteLater();
+        }
     }
 }
 
