@@ -1,0 +1,68 @@
+// How long the question window takes from a press of "&Next ->" to the next page written
+// and ready, in a real web view. Run: vexo-bench-next (prints the median and the spread).
+#include "banks/bank_loader.h"
+#include "banks/globals.h"
+#include "banks/records.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/forms.h"
+#include "platform/html_view.h"
+#include "platform/program.h"
+#include "platform/settings.h"
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir sandbox;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(sandbox.filePath(QStringLiteral("config"))));
+    QDir::setCurrent(sandbox.path());
+    prepare_web_engine();
+    QApplication application(argc, argv);
+    set_end_by_exception(true);
+
+    set_program_folder(QStringLiteral(VEXO_PROGRAM_DIR "/"));
+    app_state.app_dir = program_folder();
+    set_command_line(QStringLiteral("48101"));
+    select_bank();
+    constexpr int positions = 60;
+    quiz.quiz_choice = 5;
+    quiz.quiz_start = 1;
+    quiz.quiz_step = 1;
+    quiz.quiz_length = positions;
+    for (int p = 1; p <= positions; ++p) {
+        quiz.ask_order[p] = p;
+        quiz.last_results[p] = QStringLiteral("1");
+        question_table[p].result = 3;
+        question_table[p].qid = p;
+    }
+    options.randomize_answers = 1;
+    options.use_radio_buttons = -1;
+    options.live_scoring = 1;
+    options.back_button = 1;
+
+    form *window = forms::get(QStringLiteral("quest3"));
+    window->show();
+    QMetaObject::invokeMethod(window, "show_quest");
+    auto *next = window->findChild<QPushButton *>(QStringLiteral("cmd_buttons(0)"));
+    std::vector<double> times;
+    for (int i = 1; i < positions - 1; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        next->click();
+        times.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("Next -> page ready over %zu presses: median %.1f ms, fastest %.1f ms, slowest %.1f ms\n", times.size(),
+                times[times.size() / 2], times.front(), times.back());
+    std::fflush(stdout);
+    std::_Exit(0);
+}
