@@ -104,7 +104,12 @@ void forms::unload(const QString &name)
     if (!e.window || e.loading || e.unloading)
         return;
     e.unloading = true;
-    e.window->form_unload();
+    try {
+        e.window->form_unload();
+    } catch (...) {
+        e.unloading = false;
+        throw;
+    }
     form *window = e.window;
     e.window = nullptr;
     e.unloading = false;

@@ -14,6 +14,7 @@
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
+#include <memory>
 #include <unistd.h>
 
 class html_bridge : public QObject {
@@ -118,17 +119,19 @@ void html_view::navigate(const QString &address)
 
 QVariant html_view::evaluate(const QString &script)
 {
-    bool done = false;
-    QVariant result;
+    // The answer may come after the wait has given up: it lands in state of its own.
+    struct answer {
+        bool done = false;
+        QVariant value;
+    };
+    const auto reply = std::make_shared<answer>();
     QPointer<html_view> alive(this);
-    page()->runJavaScript(script, [&done, &result, alive](const QVariant &value) {
-        if (!alive)
-            return;
-        result = value;
-        done = true;
+    page()->runJavaScript(script, [reply](const QVariant &value) {
+        reply->value = value;
+        reply->done = true;
     });
-    wait_until([&] { return done || !alive; }, script_timeout_ms);
-    return result;
+    wait_until([&] { return reply->done || !alive; }, script_timeout_ms);
+    return reply->value;
 }
 
 void html_view::write_document(const QString &html)
@@ -157,8 +160,10 @@ void html_view::fire_relay(int index)
     if (index < 0 || index >= static_cast<int>(relays_.size()))
         return;
     const relay r = relays_[static_cast<size_t>(index)];
+    // Called from the web channel's message handling: the procedure runs once that is done,
+    // so that it may write pages itself.
     if (r.target)
-        QMetaObject::invokeMethod(r.target, r.procedure.constData(), Qt::DirectConnection, Q_ARG(QString, r.argument));
+        QMetaObject::invokeMethod(r.target, r.procedure.constData(), Qt::QueuedConnection, Q_ARG(QString, r.argument));
 }
 
 html_form html_view::read_form()

@@ -3,6 +3,7 @@
 #include "tests/scenario/scenario_error.h"
 #include "tests/scenario/settle.h"
 #include "tests/scenario/script.h"
+#include "app/startup.h"
 #include "banks/bank_data.h"
 #include "banks/records.h"
 #include "platform/clock.h"
@@ -35,8 +36,6 @@
 #include <QWebEnginePage>
 #include <memory>
 #include <stdexcept>
-
-#include "app/startup.h"
 
 namespace {
 
@@ -124,12 +123,12 @@ void set_screen(scenario_state &, const args &a)
 
 void queue_reply(scenario_state &state, const args &a)
 {
-    static const QHash<QString, reply> buttons{{QStringLiteral("ok"), reply::ok},
+    static const QHash<QString, reply> replies{{QStringLiteral("ok"), reply::ok},
                                                {QStringLiteral("cancel"), reply::cancel},
                                                {QStringLiteral("yes"), reply::yes},
                                                {QStringLiteral("no"), reply::no}};
-    const auto it = buttons.find(a[0].toLower());
-    if (it == buttons.end())
+    const auto it = replies.find(a[0].toLower());
+    if (it == replies.end())
         throw scenario_error{QStringLiteral("reply needs OK, Cancel, Yes or No, not %1").arg(a[0])};
     state.dialogs.queue({*it, a.value(1), a.size() > 1, a[0]});
 }
@@ -140,7 +139,7 @@ void start(scenario_state &state, const args &a)
 {
     if (state.started) {
         // A new process: no window and none of the old run's memory; settings and files stay.
-        unload_all_windows();
+        state.remove_windows();
         reset_program_state();
     }
     state.started = true;
@@ -222,16 +221,21 @@ void type_text(scenario_state &, const args &a)
     require_reachable(c);
     if (!accepts_input(c))
         return;
-    if (auto *edit = qobject_cast<QLineEdit *>(c.object))
-        edit->setText(a[1]);
-    else if (auto *edit = qobject_cast<QTextEdit *>(c.object))
-        edit->setPlainText(a[1]);
-    else if (auto *edit = qobject_cast<QPlainTextEdit *>(c.object))
-        edit->setPlainText(a[1]);
-    else if (auto *box = qobject_cast<QComboBox *>(c.object); box && box->isEditable())
+    // A read-only (locked) box takes no typing, like a disabled one.
+    if (auto *edit = qobject_cast<QLineEdit *>(c.object)) {
+        if (!edit->isReadOnly())
+            edit->setText(a[1]);
+    } else if (auto *edit = qobject_cast<QTextEdit *>(c.object)) {
+        if (!edit->isReadOnly())
+            edit->setPlainText(a[1]);
+    } else if (auto *edit = qobject_cast<QPlainTextEdit *>(c.object)) {
+        if (!edit->isReadOnly())
+            edit->setPlainText(a[1]);
+    } else if (auto *box = qobject_cast<QComboBox *>(c.object); box && box->isEditable()) {
         box->setEditText(a[1]);
-    else
+    } else {
         throw scenario_error{QStringLiteral("%1 is not a text box").arg(c.name)};
+    }
 }
 
 void select_entries(scenario_state &, const args &a)
@@ -331,8 +335,10 @@ key_stroke parse_key(const QString &written)
     if (name.size() == 1) {
         const QChar c = name[0];
         stroke.key = static_cast<Qt::Key>(c.toUpper().unicode());
-        if (!(stroke.modifiers & (Qt::AltModifier | Qt::ControlModifier)))
-            stroke.text = name;
+        // "Alt+A" is the access key whatever the case; a capital typed alone is Shift and the letter.
+        if (stroke.modifiers & (Qt::AltModifier | Qt::ControlModifier))
+            return stroke;
+        stroke.text = name;
         if (c.isUpper())
             stroke.modifiers |= Qt::ShiftModifier;
         return stroke;
@@ -369,13 +375,12 @@ void press_key(scenario_state &, const args &a)
     if (!window->isActiveWindow()) {
         // The user brings the window to the front before typing.
         window->activateWindow();
-        QElapsedTimer waited;
-        waited.start();
-        while (!window->isActiveWindow() && waited.elapsed() < 500)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        const QPointer<form> shown(window);
+        process_events_until([shown] { return !shown || shown->isActiveWindow(); }, 500);
+        if (!shown)
+            return;
     }
     QWidget *target = window->focusWidget() ? window->focusWidget() : window;
-    qWarning("DBG target %s %s active %d appactive %p focuswin %p", target->metaObject()->className(), qPrintable(target->objectName()), window->isActiveWindow(), (void*)QApplication::activeWindow(), (void*)QGuiApplication::focusWindow());
     QTest::sendKeyEvent(QTest::Click, target, stroke.key, stroke.text, stroke.modifiers);
     // A button's access key clicks it a tenth of a second later (its pressed look shows first).
     settle(1000, key_click_delay_ms);
@@ -400,6 +405,8 @@ void close_window(scenario_state &, const args &a)
     window->close();
 }
 
+constexpr int page_click_bound_ms = 5000;
+
 // Clicks a page element. The click reaches the program through the page's channel after
 // the script has returned, so the runner waits for a second, empty call on the same channel
 // to come back; meanwhile the program may open a modal window, inside which the next lines run.
@@ -416,21 +423,23 @@ void click_page_element(html_view *view, const QString &window_name, const QStri
         "  if (window.vexo_bridge) window.vexo_bridge.relay(-1, function() { window.vexo_runner_done = true; });"
         "  else window.vexo_runner_done = true;"
         "}, 0);").arg(literal));
+    // Asks the page again and again; an answer is dropped when the program rewrites the page
+    // meanwhile, so a question without an answer is asked anew.
     auto done = std::make_shared<bool>(false);
-    auto asked = std::make_shared<bool>(false);
     QPointer<html_view> alive(view);
-    QElapsedTimer waited;
-    waited.start();
-    while (!*done && alive && waited.elapsed() < 5000) {
-        if (!*asked) {
-            *asked = true;
-            alive->page()->runJavaScript(QStringLiteral("window.vexo_runner_done === true"), [done, asked](const QVariant &v) {
-                *done = v.toBool();
-                *asked = false;
+    QElapsedTimer since_asked;
+    process_events_until([&] {
+        if (!alive)
+            return true;
+        if (!since_asked.isValid() || since_asked.elapsed() >= 20) {
+            since_asked.start();
+            alive->page()->runJavaScript(QStringLiteral("window.vexo_runner_done === true"), [done](const QVariant &v) {
+                if (v.toBool())
+                    *done = true;
             });
         }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
+        return *done;
+    }, page_click_bound_ms);
 }
 
 void page_action(scenario_state &, const args &a)

@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTextEdit>
 #include <algorithm>
 
@@ -66,6 +67,16 @@ QObject *as_control(QObject *object)
     if (auto *menu = qobject_cast<QMenu *>(object))
         return menu->menuAction();
     return object;
+}
+
+// Shown, or hidden only because it sits on a tab that is not in front: a tab's controls
+// keep their own visibility, as the program's tabbed windows expect.
+bool shown_in_window(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w && !w->isWindow(); w = w->parentWidget())
+        if (w->isHidden() && !qobject_cast<const QStackedWidget *>(w->parentWidget()))
+            return false;
+    return true;
 }
 
 [[noreturn]] void no_property(const control_ref &c, const QString &property)
@@ -142,7 +153,7 @@ void require_reachable(form *window)
 void require_reachable(const control_ref &c)
 {
     require_reachable(c.window);
-    if (auto *widget = qobject_cast<QWidget *>(c.object); widget && !widget->isVisible())
+    if (auto *widget = qobject_cast<QWidget *>(c.object); widget && !shown_in_window(widget))
         throw scenario_error{QStringLiteral("%1 is not visible").arg(c.name)};
     if (auto *action = qobject_cast<QAction *>(c.object); action && !action->isVisible())
         throw scenario_error{QStringLiteral("%1 is not visible").arg(c.name)};

@@ -161,11 +161,6 @@ verdict window_expectation(const QStringList &w)
 
 } // namespace
 
-bool scenario_state::has_ended() const
-{
-    return program_has_ended();
-}
-
 verdict check_expectation(scenario_state &state, const QStringList &w)
 {
     if (w.isEmpty())

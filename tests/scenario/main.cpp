@@ -34,10 +34,30 @@ public:
         return false;
     }
 };
+
+// The headless platform and the web engine announce what they lack on every run; the
+// runner's output keeps to what a scenario found.
+void quiet_messages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    static const char *const noise[] = {"This plugin does not support", "WebEngineContext used before",
+                                        "No suitable graphics backend", "Sandboxing disabled by user",
+                                        "QStandardPaths: XDG_RUNTIME_DIR not set"};
+    if (type != QtFatalMsg) {
+        if (context.category && QByteArrayView(context.category) == "qt.webenginecontext")
+            return;
+        for (const char *start : noise)
+            if (message.startsWith(QLatin1String(start)))
+                return;
+    }
+    std::fputs((qFormatLogMessage(type, context, message) + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    if (type == QtFatalMsg)
+        std::abort();
+}
 } // namespace
 
 int main(int argc, char **argv)
 {
+    qInstallMessageHandler(quiet_messages);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     prepare_web_engine();

@@ -1,4 +1,5 @@
 #include "tests/scenario/recorders.h"
+#include "tests/scenario/script.h"
 #include "platform/files.h"
 #include <QDir>
 #include <QPrinter>
@@ -37,7 +38,7 @@ reply scripted_dialogs::message(const QString &text, buttons set, const QString 
     replies_.pop_front();
     if (!fits(r.button, set)) {
         problems << QStringLiteral("reply %1 does not fit the message box %2 with buttons %3")
-                        .arg(r.word, text.left(60), button_names(set));
+                        .arg(r.word, quoted(text.left(60)), button_names(set));
         return first;
     }
     return r.button;
@@ -54,7 +55,7 @@ QString scripted_dialogs::input(const QString &prompt, const QString &title, con
     case reply::ok: return r.typed ? r.text : default_text;
     case reply::cancel: return QString();
     default:
-        problems << QStringLiteral("reply %1 does not fit the input box %2 with buttons OK and Cancel").arg(r.word, prompt.left(60));
+        problems << QStringLiteral("reply %1 does not fit the input box %2 with buttons OK and Cancel").arg(r.word, quoted(prompt.left(60)));
         return default_text;
     }
 }

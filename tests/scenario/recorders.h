@@ -41,6 +41,17 @@ private:
     int printed_ = 0;
 };
 
+// Answers every box with its default and records nothing: for what windows do while the
+// runner tears them down, which no user sees.
+class unseen_user : public dialog_answerer, public shell_recorder {
+public:
+    reply message(const QString &, buttons set, const QString &) override { return set == buttons::yes_no ? reply::yes : reply::ok; }
+    QString input(const QString &, const QString &, const QString &default_text) override { return default_text; }
+    bool print(QPrinter &) override { return false; }
+    void opened(const QString &, int) override {}
+    bool started(const QString &, int) override { return true; }
+};
+
 class recording_shell : public shell_recorder {
 public:
     // Hand-overs not yet checked, oldest first.

@@ -163,6 +163,8 @@ void scenario_file::pump()
         schedule(5);
         return;
     }
+    if (program_has_ended() && !forms::loaded_names().isEmpty())
+        state_->remove_windows(); // the program ended in an event between two lines
     if (next_ >= lines_.size()) {
         finish();
         return;
@@ -201,6 +203,8 @@ void scenario_file::execute(const script_line &line)
         error(line.number, QString::fromUtf8(e.what()));
     }
     busy_level_ = outer_level;
+    if (program_has_ended() && !forms::loaded_names().isEmpty())
+        state_->remove_windows();
     if (!state_->dialogs.problems.isEmpty()) {
         const QString problem = state_->dialogs.problems.join(QStringLiteral("; "));
         state_->dialogs.problems.clear();
@@ -219,7 +223,7 @@ void scenario_file::finish()
         return;
     done_ = true;
     // Ends the program, closing any modal window so that the loops it holds return.
-    unload_all_windows();
+    state_->remove_windows();
     loop_.quit();
 }
 
@@ -227,7 +231,7 @@ void scenario_file::clean_up()
 {
     done_ = true;
     for (int round = 0; round < 3 && !forms::loaded_names().isEmpty(); ++round) {
-        unload_all_windows();
+        state_->remove_windows();
         settle(500, 10);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

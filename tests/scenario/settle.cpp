@@ -22,6 +22,16 @@ bool program_busy()
     return false;
 }
 
+void process_events_until(const std::function<bool()> &done, int bound_ms)
+{
+    QElapsedTimer total;
+    total.start();
+    QTimer wake;
+    wake.start(2);
+    while (!done() && total.elapsed() < bound_ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
 void settle(int bound_ms, int quiet_ms)
 {
     QElapsedTimer total;

@@ -1,10 +1,14 @@
 #pragma once
 // Letting the program finish what a command started before the next line looks at it.
+#include <functional>
 
 // The nesting depth of running event loops: a modal window's loop adds one.
 int event_loop_level();
 // True while a page is loading or the program waits for one.
 bool program_busy();
+// Processes events until done() holds, at most bound_ms. Unlike the program's own waits it
+// does not hold back the next line, which may have to run in a modal window opened meanwhile.
+void process_events_until(const std::function<bool()> &done, int bound_ms);
 // Processes events until the program is not busy for quiet_ms in a row, at most bound_ms.
 void settle(int bound_ms, int quiet_ms);
 

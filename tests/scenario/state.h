@@ -11,4 +11,7 @@ struct scenario_state {
     bool started = false;
 
     bool has_ended() const;
+    // Unloads every window as the end of the process does: out of the user's sight, so
+    // what the windows' unload events show or start is neither answered nor recorded.
+    void remove_windows();
 };
