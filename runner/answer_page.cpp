@@ -36,9 +36,15 @@ QString build_answer_content(const question_record &record)
         quiz.answer_verdict = 99;
     if (done_in_exercise_program(record.diagram[1]))
         return explanation + QStringLiteral("<br><br>") + record.reference;
-    QString line = quiz.answer_verdict == 1
-        ? QStringLiteral("Correct.") + QStringLiteral("<br>") + QStringLiteral("The answer(s): ")
-        : QStringLiteral("Incorrect.  Your answer was: ") + quiz.given_answers[quiz.current_question] + QStringLiteral("<br>")
+    QString line;
+    if (record.result != 1 && record.result != 2)
+        // A question of the quiz that was never graded (ended early or out of time) has
+        // no verdict of its own to show.
+        line = QStringLiteral("Not answered.") + QStringLiteral("<br>") + QStringLiteral("The correct answer(s): ");
+    else if (quiz.answer_verdict == 1)
+        line = QStringLiteral("Correct.") + QStringLiteral("<br>") + QStringLiteral("The answer(s): ");
+    else
+        line = QStringLiteral("Incorrect.  Your answer was: ") + quiz.given_answers[quiz.current_question] + QStringLiteral("<br>")
             + QStringLiteral("The correct answer(s): ");
     if (is_fill_in(record)) {
         line += fix_image_path(record.answer[1]);
