@@ -543,15 +543,14 @@ void question_window::next_question()
         whatdoin->setText(QStringLiteral("Quiz ") + quiz_letter() + QStringLiteral("      ") + test_descriptor.test_name + QStringLiteral(" v")
                           + test_descriptor.release);
     });
-    QPointer<question_window> alive(this);
     check_answer();
-    if (alive)
+    // The quiz may have ended while the answer window was open (its time ran out).
+    if (forms::find(form_name()) == this)
         show_quest();
 }
 
 void question_window::check_answer()
 {
-    QPointer<question_window> alive(this);
     int verdict = 0;
     step(silent, [&] { verdict = grade_current_question(); });
     const bool show = verdict == 1 ? options.show_answer_when_right == 1 : options.show_answer_when_wrong == 1;
@@ -559,7 +558,7 @@ void question_window::check_answer()
         step(silent, [] { show_answer(); });
     // The quiz may have ended while the answer window was open (its time ran out): the
     // grading is then abandoned.
-    if (!alive || !forms::is_loaded(form_name()))
+    if (forms::find(form_name()) != this)
         return;
     calculate_score();
     step(silent, [] { count_category_totals(); });
