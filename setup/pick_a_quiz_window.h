@@ -106,5 +106,6 @@ private:
     // Whether the window that last had the focus, other than this one, was a message or
     // input box: closing one gives the focus back without activating the screen anew.
     bool focus_left_for_dialog_ = false;
+    bool activated_once_ = false;
     bool busy_cursor_ = false;
 };

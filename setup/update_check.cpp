@@ -2,7 +2,6 @@
 #include "banks/records.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
-#include "platform/files.h"
 #include "platform/maker.h"
 #include "platform/shell.h"
 #include "platform/text.h"

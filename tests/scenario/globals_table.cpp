@@ -146,6 +146,7 @@ const table &globals()
         GLOBAL(quiz, current_question);
         GLOBAL(quiz, right_count);
         GLOBAL(quiz, next_pressed);
+        GLOBAL(quiz, answer_count);
         GLOBAL(quiz, print_mode);
         GLOBAL(quiz, mail_type);
         GLOBAL(quiz, answer_verdict);

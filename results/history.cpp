@@ -1,0 +1,129 @@
+#include "results/history.h"
+#include "results/score_report.h"
+#include "platform/error_log.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include <QFile>
+#include <QLocale>
+#include <QSaveFile>
+
+namespace {
+const QByteArray crlf = QByteArrayLiteral("\r\n");
+const QString work_file = QStringLiteral("temp.hist");
+
+// Text put into the page: markup characters and anything beyond ASCII are written as
+// references, so the page reads the same whatever encoding the browser assumes.
+QString html_text(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const char32_t c : text.toUcs4()) {
+        if (c == U'<')
+            out += QStringLiteral("&lt;");
+        else if (c == U'>')
+            out += QStringLiteral("&gt;");
+        else if (c < 128)
+            out += QChar(static_cast<char16_t>(c));
+        else
+            out += QStringLiteral("&#%1;").arg(static_cast<uint>(c));
+    }
+    return out;
+}
+
+QByteArray read_whole_file(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        raise_error(err_path_file_access);
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        raise_error(err_path_file_access);
+    return bytes;
+}
+
+// Written beside the file and renamed over it only when complete. Unbuffered, so a
+// short write (a full disk) shows in the count: a buffered one is lost at the flush.
+void write_whole_file(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit())
+        raise_error(err_path_file_access);
+}
+} // namespace
+
+QString history_file_name(const QString &test_id, const QString &student_name)
+{
+    return QStringLiteral("history.") + test_id + QLatin1Char('.') + trim(student_name) + QStringLiteral(".htm");
+}
+
+QString history_header(const QString &student_name, const QString &test_name)
+{
+    return QStringLiteral("<html><center><h2> History Report for ") + html_text(student_name) + QStringLiteral(" </h2><h3> ")
+        + html_text(test_name)
+        + QStringLiteral(" </h3></center>Best Possible Result 100%<hr align=left width=100% size=15 NOSHADE COLOR=RED><hr>"
+                         "<p>&nbsp;</p></html>");
+}
+
+QString quiz_label(int quiz_choice)
+{
+    QString name;
+    if (quiz_choice >= 1 && quiz_choice <= 4)
+        name = QStringLiteral("Quiz ") + QChar(u'A' + quiz_choice - 1);
+    else if (quiz_choice == 5)
+        name = QStringLiteral("All Questions");
+    else if (quiz_choice == 6)
+        name = QStringLiteral("Final Exam");
+    else
+        name = QStringLiteral("Quiz");
+    return QStringLiteral("<p><b> ") + name + QStringLiteral(" - Results:</b><br>");
+}
+
+QString history_entry(const history_result &result)
+{
+    const int pct = percentage(result.right, result.total);
+    const QLocale locale = QLocale::system();
+    QString entry = quiz_label(result.quiz_choice) + str(pct) + QStringLiteral("%&nbsp;&nbsp;") + QLatin1Char('(')
+        + plain(result.right) + QLatin1Char('/') + plain(result.total) + QLatin1Char(')')
+        + QStringLiteral("&nbsp;&nbsp;-&nbsp;&nbsp;Date: ")
+        + html_text(locale.dayName(result.finished.date().dayOfWeek(), QLocale::LongFormat) + QLatin1Char(' ')
+                    + general_date(result.finished))
+        + QStringLiteral("<hr align=left width=") + plain(pct) + QStringLiteral("% size=15 NOSHADE COLOR=NAVY>");
+    if (result.module_scores.isEmpty())
+        return entry;
+    entry += QStringLiteral("<b> Module Results:</b><table border=0 cellpadding=0 cellspacing=0 style=\"border-collapse: collapse\" "
+                            "bordercolor=#111111 width=50% id=AutoNumber1> <tr> <td width=50 align=center><u>&nbsp;% </u></td>   "
+                            "<td><u>&nbsp;Exam Module </u></td></tr>");
+    for (qsizetype k = 0; k < result.module_scores.size(); ++k)
+        entry += QStringLiteral("<tr><td  align=center>") + result.module_scores[k] + QStringLiteral("</td><td>")
+            + html_text(result.module_names.value(k)) + QStringLiteral("</td></tr>");
+    return entry + QStringLiteral("</table><p>&nbsp;</p>");
+}
+
+void add_history_entry(const QString &file_name, const QString &header, const QString &entry)
+{
+    const QString history = resolve_path(file_name);
+    // Read in full before anything is written: what cannot be read is never replaced.
+    QByteArray old = file_exists(history) ? read_whole_file(history) : QByteArray();
+    if (old.isEmpty())
+        old = header.toUtf8() + crlf;
+
+    // The work copy of the previous history. The new history is built from what was
+    // read, not from the work file, so a stale or half-written copy cannot leak in.
+    step(silent, [&] { write_whole_file(resolve_path(work_file), old); });
+
+    // Line 1 is the header; the new entry goes right after it, every older line keeps
+    // its bytes.
+    qsizetype end = 0;
+    while (end < old.size() && old[end] != '\r' && old[end] != '\n')
+        ++end;
+    qsizetype rest = end;
+    if (rest < old.size() && old[rest] == '\r')
+        ++rest;
+    if (rest < old.size() && old[rest] == '\n')
+        ++rest;
+    QByteArray updated = old.left(end) + crlf + entry.toUtf8() + crlf + old.mid(rest);
+    if (!updated.endsWith('\n') && !updated.endsWith('\r'))
+        updated += crlf;
+    write_whole_file(history, updated);
+}

@@ -1,0 +1,73 @@
+#include "results/results_artwork.h"
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <cmath>
+
+namespace {
+const QColor navy(16, 42, 84);
+const QColor teal(20, 120, 140);
+const QColor gold(232, 176, 48);
+const QColor pale(236, 243, 250);
+
+// A small gold rosette with a tick: the goal of every retake.
+void draw_rosette(QPainter &p, QPointF centre, qreal radius)
+{
+    QPainterPath star;
+    const int points = 32;
+    for (int i = 0; i < 2 * points; ++i) {
+        const qreal angle = i * M_PI / points;
+        const qreal r = (i % 2) ? radius : radius * 0.88;
+        const QPointF at(centre.x() + r * std::cos(angle), centre.y() + r * std::sin(angle));
+        i ? star.lineTo(at) : star.moveTo(at);
+    }
+    star.closeSubpath();
+    QRadialGradient shine(centre, radius);
+    shine.setColorAt(0, QColor(252, 226, 150));
+    shine.setColorAt(1, gold);
+    p.setBrush(shine);
+    p.setPen(QPen(gold.darker(150), 1));
+    p.drawPath(star);
+    QPainterPath tick;
+    tick.moveTo(centre.x() - radius * 0.42, centre.y() + radius * 0.02);
+    tick.lineTo(centre.x() - radius * 0.1, centre.y() + radius * 0.34);
+    tick.lineTo(centre.x() + radius * 0.46, centre.y() - radius * 0.36);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(navy, radius * 0.18, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(tick);
+}
+} // namespace
+
+QPixmap results_background(QSize pixels)
+{
+    QPixmap picture(pixels);
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal w = pixels.width();
+    const qreal h = pixels.height();
+
+    // The panel behind the three buttons (design place 5880,1320 to 9135,3270 twips).
+    const QRectF panel(392, 88, w - 392 - 2, 130);
+    QLinearGradient panel_fill(panel.topLeft(), panel.bottomLeft());
+    panel_fill.setColorAt(0, pale);
+    panel_fill.setColorAt(1, Qt::white);
+    p.setBrush(panel_fill);
+    p.setPen(QPen(QColor(201, 217, 234), 1));
+    p.drawRoundedRect(panel, 8, 8);
+
+    // A gold rule under the score, and a rosette beside it.
+    p.setPen(QPen(gold, 2));
+    p.drawLine(QPointF(8, 93), QPointF(panel.left() - 8, 93));
+    draw_rosette(p, QPointF(w - 32, 60), 22);
+
+    // The foot band behind the hint line.
+    QLinearGradient foot(0, h - 40, 0, h);
+    foot.setColorAt(0, Qt::white);
+    foot.setColorAt(1, QColor(220, 233, 245));
+    p.fillRect(QRectF(0, h - 40, w, 40), foot);
+    p.setPen(QPen(teal, 1));
+    p.drawLine(QPointF(0, h - 40), QPointF(w, h - 40));
+    return picture;
+}

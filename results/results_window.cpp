@@ -1,0 +1,252 @@
+#include "results/results_window.h"
+#include "results/history.h"
+#include "results/list_box.h"
+#include "results/results_artwork.h"
+#include "results/score_report.h"
+#include "runner/answer_window.h"
+#include "app/startup.h"
+#include "banks/globals.h"
+#include "banks/records.h"
+#include "platform/clock.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/error_log.h"
+#include "platform/geometry.h"
+#include "platform/shell.h"
+#include "platform/text.h"
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+REGISTER_FORM("finalscore", results_window);
+
+namespace {
+constexpr int design_width = 9165;
+constexpr int design_height = 6480;
+const QString sans = QStringLiteral("MS Sans Serif");
+
+QLabel *make_label(QWidget *parent, const QString &name, int left, int top, int width, int height, const QString &caption,
+                   double points, Qt::Alignment alignment = Qt::AlignLeft)
+{
+    auto *label = make<QLabel>(parent, name, left, top, width, height);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(caption);
+    label->setAlignment(alignment | Qt::AlignTop);
+    set_font(label, sans, points, true);
+    return label;
+}
+
+QPushButton *make_button(QWidget *parent, const QString &name, int left, int top, const QString &caption)
+{
+    auto *button = make<QPushButton>(parent, name, left, top, 3015, 495);
+    button->setText(caption);
+    set_font(button, sans, 8.25);
+    // Enter presses the button that has the focus, as in a dialog.
+    button->setAutoDefault(true);
+    return button;
+}
+} // namespace
+
+results_window::results_window() : form(QStringLiteral("finalscore"))
+{
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto *canvas = new QWidget(this);
+    setCentralWidget(canvas);
+    set_back_color(canvas, Qt::white);
+    setFixedSize(px(design_width), px(design_height));
+
+    background = make<picture_box>(canvas, QStringLiteral("Image1"), 0, 0, design_width, design_height);
+    background->setPixmap(results_background(background->size()));
+
+    total_score = make<QWidget>(canvas, QStringLiteral("total_score"), 120, 0, 9015, 495);
+    set_back_color(total_score, vb_color(0x000000FF));
+    right_score = make<QWidget>(total_score, QStringLiteral("right_score"), 0, 0, 0, 495);
+    set_back_color(right_score, vb_color(0x00C00000));
+
+    make_label(canvas, QStringLiteral("Label1"), 120, 600, 1665, 300, QStringLiteral("Total Right:"), 12, Qt::AlignRight);
+    rig = make_label(canvas, QStringLiteral("rig"), 1800, 600, 975, 375, QString(), 13.5);
+    make_label(canvas, QStringLiteral("Label2"), 2880, 600, 2025, 300, QStringLiteral("Total Questions:"), 12, Qt::AlignRight);
+    tot = make_label(canvas, QStringLiteral("tot"), 4920, 600, 975, 375, QString(), 13.5);
+    make_label(canvas, QStringLiteral("Label3"), 600, 960, 2505, 300, QStringLiteral("Your Score:"), 12, Qt::AlignRight);
+    per = make_label(canvas, QStringLiteral("per"), 3360, 960, 975, 375, QString(), 13.5);
+
+    Command2 = make_button(canvas, QStringLiteral("Command2"), 6000, 1440, QStringLiteral("View/Print Your Score History"));
+    cmd_retake = make_button(canvas, QStringLiteral("cmd_retake"), 6000, 2040, QStringLiteral("Retake Quiz Using Incorrect Answers"));
+    Command1 = make_button(canvas, QStringLiteral("Command1"), 6000, 2640, QStringLiteral("&Quit to Menu"));
+    Command1->setDefault(true);
+
+    list_cat = make<QListWidget>(canvas, QStringLiteral("list_cat"), 240, 1440, 5415, 1950);
+    set_font(list_cat, QStringLiteral("Courier New"), 8.25);
+    Label4 = make_label(canvas, QStringLiteral("Label4"), 480, 3600, 5415, 495, QString(), 9.75);
+
+    const struct {
+        int left, width;
+        const char *caption;
+    } options_row[] = {{240, 3255, "Show &Missed Questions"}, {3480, 3135, "Show &All Questions"}, {6600, 2415, "Show &Correct Questions"}};
+    for (int i = 0; i < 3; ++i) {
+        auto *option = make<QRadioButton>(canvas, QStringLiteral("whichq(%1)").arg(i), options_row[i].left, 4200, options_row[i].width, 255);
+        option->setText(QString::fromLatin1(options_row[i].caption));
+        set_font(option, sans, 8.25);
+        connect(option, &QRadioButton::clicked, this, [this] { calc_list(); });
+        whichq << option;
+    }
+    whichq[1]->setChecked(true);
+
+    List1 = make<list_box>(canvas, QStringLiteral("List1"), 120, 4440, 9015, 1425);
+    set_font(List1, sans, 8.25);
+    auto *hint = make<QLabel>(canvas, QStringLiteral("Label5"), 2760, 5880, 4215, 375);
+    hint->setText(QStringLiteral("Double-click a line above to view question details."));
+    set_font(hint, sans, 8.25);
+
+    connect(List1, &list_box::double_clicked, this, [this] { show_question_details(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { open_history(); });
+    connect(cmd_retake, &QPushButton::clicked, this, [this] { retake_wrong_answers(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { quit_to_menu(); });
+}
+
+void results_window::form_load()
+{
+    using log_contexts::finalscore_load;
+    // The quiz timer counts down only while timed_quiz is 1.
+    step(finalscore_load, [] { options.timed_quiz = 99; });
+    step(finalscore_load, [] { write_testing_log_first_section(); });
+    step(finalscore_load, [this] { cmd_retake->show(); });
+    step(finalscore_load, [this] { setWindowTitle(QStringLiteral("Practice Test Results for: ") + test_descriptor.test_name); });
+    step(finalscore_load, [] { forms::unload(QStringLiteral("quest3")); });
+    step(finalscore_load, [this] { centre_window(this); });
+    show_score();
+    step(finalscore_load, [this] { calc_list(); });
+    step(finalscore_load, [this] {
+        if (quiz.missed_count == 0)
+            cmd_retake->hide();
+    });
+    step(finalscore_load, [this] { show_category_breakdown(); });
+    step(finalscore_load, [] { rebuild_wrong_list(); });
+    step(finalscore_load, [] { append_testing_log_second_section(); });
+}
+
+void results_window::show_score()
+{
+    using log_contexts::finalscore_load;
+    // A quiz of no questions has no percentage: per stays empty and the bar all red.
+    int pct = 0;
+    step(finalscore_load, [this] { rig->setText(str(quiz.right_count)); });
+    step(finalscore_load, [this] { tot->setText(str(quiz.quiz_length)); });
+    step(finalscore_load, [&] {
+        pct = percentage(quiz.right_count, quiz.quiz_length);
+        per->setText(str(pct) + QLatin1Char('%'));
+    });
+    step(finalscore_load, [&] {
+        place(right_score, 0, 0, twips(total_score->width()) * pct / 100, twips(total_score->height()));
+    });
+    step(finalscore_load, [&] {
+        Label4->setText(pct == 100 ? QStringLiteral("Congratulations, you scored perfect!") : QStringLiteral("Take this test until you get 100%"));
+    });
+}
+
+void results_window::show_category_breakdown()
+{
+    if (category_table.has_categories == vb_false) {
+        list_cat->hide();
+        return;
+    }
+    list_cat->show();
+    list_cat->clear();
+    module_scores.clear();
+    module_names.clear();
+    const category_breakdown breakdown = build_category_breakdown();
+    list_cat->addItems(breakdown.lines);
+    module_scores = breakdown.module_scores;
+    module_names = breakdown.module_names;
+}
+
+int results_window::selected_filter() const
+{
+    if (whichq[0]->isChecked())
+        return missed_questions;
+    if (whichq[2]->isChecked())
+        return right_questions;
+    return all_questions;
+}
+
+void results_window::calc_list()
+{
+    question_list list;
+    step(silent, [&] { list = list_questions(selected_filter()); });
+    List1->clear();
+    List1->addItems(list.lines);
+    quiz.missed_count = list.missed_count;
+}
+
+void results_window::save_history()
+{
+    step(silent, [this] {
+        const history_result result{quiz.quiz_choice, quiz.right_count, quiz.quiz_length, now(), module_scores, module_names};
+        add_history_entry(history_file_name(test_descriptor.test_id, quiz.student_name),
+                          history_header(quiz.student_name, test_descriptor.test_name), history_entry(result));
+    });
+}
+
+void results_window::show_question_details()
+{
+    const QList<QListWidgetItem *> selected = List1->selectedItems();
+    if (selected.isEmpty()) {
+        step(silent, [] { message_box(QStringLiteral("You must select a question"), buttons::ok); });
+        return;
+    }
+    const QString line = selected.first()->text();
+    step(silent, [&] {
+        const int n = question_at(position_of_line(line));
+        current_record = question_table[n];
+        quiz.current_question = n;
+        show_answer();
+    });
+}
+
+void results_window::open_history()
+{
+    step(silent, [this] {
+        open_document(this, history_file_name(test_descriptor.test_id, quiz.student_name), show_maximised);
+    });
+}
+
+void results_window::retake_wrong_answers()
+{
+    step(silent, [] { quiz.retake_request = quiz.quiz_choice; });
+    // The setup screen's load sees the request and starts the retake at once, hidden.
+    step(silent, [] { forms::get(QStringLiteral("pick_a_quiz")); });
+    if (!forms::is_loaded(QStringLiteral("pick_a_quiz")) && !forms::is_loaded(QStringLiteral("quest3"))) {
+        // Nothing took over: leaving now would end the program with the results unseen.
+        quiz.retake_request = 0;
+        return;
+    }
+    step(silent, [this] { hide(); });
+    step(silent, [this] { forms::unload(form_name()); });
+}
+
+void results_window::quit_to_menu()
+{
+    // The welcome screen was closed at the quiz's end, so showing it runs the whole
+    // start-up sequence again.
+    step(silent, [] { forms::show(QStringLiteral("Welcome")); });
+    step(silent, [this] { hide(); });
+}
+
+void results_window::closeEvent(QCloseEvent *event)
+{
+    // Closing the results screen ends the program, whatever else is still loaded.
+    event->ignore();
+    end_program();
+}
+
+void results_window::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Command1->click();
+        return;
+    }
+    form::keyPressEvent(event);
+}

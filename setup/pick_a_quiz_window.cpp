@@ -1,0 +1,331 @@
+// The setup screen's life (load, activate, resize, unload), the General tab and the
+// student's record, and the menus.
+#include "setup/pick_a_quiz_window.h"
+#include "setup/category_lists.h"
+#include "setup/selection.h"
+#include "setup/student_files.h"
+#include "setup/study_saver_tab.h"
+#include "setup/update_check.h"
+#include "banks/bank_loader.h"
+#include "banks/globals.h"
+#include "banks/records.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/error_log.h"
+#include "platform/geometry.h"
+#include "platform/program.h"
+#include "platform/random.h"
+#include "platform/settings.h"
+#include "platform/shell.h"
+#include "platform/text.h"
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QWindow>
+
+REGISTER_FORM("pick_a_quiz", pick_a_quiz_window);
+
+namespace {
+constexpr int minimum_width = 9780;
+constexpr int minimum_height = 6795;
+constexpr int categories_tab = 2;
+
+bool is_dialog_window(QWindow *window)
+{
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->windowHandle() == window)
+            return qobject_cast<QDialog *>(top) != nullptr;
+    return false;
+}
+} // namespace
+
+void pick_a_quiz_window::connect_events()
+{
+    for (int i = 1; i <= 6; ++i)
+        connect(which_quiz[i], &QRadioButton::clicked, this, [this, i] { which_quiz_click(i); });
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        category_table.category_quiz = vb_false;
+        start_the_quiz_from_command1();
+    });
+    connect(VScroll2, &QScrollBar::valueChanged, this, &pick_a_quiz_window::ask_count_scroll_change);
+    connect(txtstudentname, &QLineEdit::textChanged, this, [](const QString &text) { quiz.student_name = text; });
+    connect(cmd_reset_user_history, &QPushButton::clicked, this, &pick_a_quiz_window::reset_user_history);
+
+    for (QPushButton *button : {savesettings, cmdSaveSet})
+        connect(button, &QPushButton::clicked, this, &pick_a_quiz_window::save_settings);
+    for (QAction *action : {mnu_save_settings, mnu_save_settings_bar})
+        connect(action, &QAction::triggered, this, &pick_a_quiz_window::save_settings);
+    connect(mnu_exit, &QAction::triggered, this, &pick_a_quiz_window::exit_program);
+    connect(mnu_view_history, &QAction::triggered, this, &pick_a_quiz_window::view_history);
+    connect(mnu_reset_history, &QAction::triggered, this, &pick_a_quiz_window::reset_user_history);
+    connect(mnu_simulator_mode, &QAction::triggered, this, &pick_a_quiz_window::simulator_mode);
+    connect(mnu_learning_mode, &QAction::triggered, this, &pick_a_quiz_window::learning_mode);
+    connect(mnu_check_upgrade, &QAction::triggered, this, [this] { step(silent, [&] { check_for_upgrade(this); }); });
+    connect(mnu_contents, &QAction::triggered, this,
+            [this] { step(silent, [&] { open_document(this, QStringLiteral("kelvo.chm"), show_normal); }); });
+    connect(mnu_about, &QAction::triggered, this, [] { step(silent, [] { forms::show_modal(QStringLiteral("About1")); }); });
+
+    connect(restore_defaults, &QPushButton::clicked, this, &pick_a_quiz_window::learning_mode);
+    connect(Command2, &QPushButton::clicked, this, &pick_a_quiz_window::simulator_mode);
+    connect(cmd_flashcards, &QPushButton::clicked, this, &pick_a_quiz_window::show_flash_cards);
+    connect(timeron, &QCheckBox::toggled, this, &pick_a_quiz_window::timeron_click);
+    connect(VScroll1, &QScrollBar::valueChanged, this, &pick_a_quiz_window::minute_scroll_change);
+    connect(chkRadio, &QCheckBox::toggled, this, [](bool checked) { options.use_radio_buttons = checked ? vb_true : vb_false; });
+
+    const auto guarded = [](auto move) { return [move] { step(silent, move); }; };
+    connect(cmd_remove_cat, &QPushButton::clicked, this, guarded([this] { move_selected_names(lst_cats_to_ask, lst_cats_not_to_ask); }));
+    connect(lst_cats_to_ask, &QListWidget::doubleClicked, this,
+            guarded([this] { move_selected_names(lst_cats_to_ask, lst_cats_not_to_ask); }));
+    connect(cmd_add_cat, &QPushButton::clicked, this, guarded([this] { move_selected_names(lst_cats_not_to_ask, lst_cats_to_ask); }));
+    connect(lst_cats_not_to_ask, &QListWidget::doubleClicked, this,
+            guarded([this] { move_selected_names(lst_cats_not_to_ask, lst_cats_to_ask); }));
+    connect(cmd_remove_all_cat, &QPushButton::clicked, this, guarded([this] { move_all_names(lst_cats_to_ask, lst_cats_not_to_ask); }));
+    connect(cmd_add_all_cat, &QPushButton::clicked, this, guarded([this] { move_all_names(lst_cats_not_to_ask, lst_cats_to_ask); }));
+    connect(cmd_start_cat_quiz, &QPushButton::clicked, this, &pick_a_quiz_window::start_category_quiz);
+
+    connect(VScroll4, &QScrollBar::valueChanged, this, [this](int value) { saver_spinner_change(VScroll4, lbldisplayans, value); });
+    connect(VScroll3, &QScrollBar::valueChanged, this, [this](int value) { saver_spinner_change(VScroll3, lbldisplaycorr, value); });
+    connect(cmdok, &QPushButton::clicked, this, [this] {
+        step(silent, [&] { save_saver_configuration(cint(val(lbldisplayans->text())), cint(val(lbldisplaycorr->text())), chkRandom->isChecked()); });
+    });
+    const auto install = [] {
+        if (const auto &procedure = study_saver_installer())
+            step(silent, procedure);
+    };
+    connect(cmdSet, &QPushButton::clicked, this, install);
+    connect(Label12, &vb_label::clicked, this, install);
+
+    // The window that had the focus before this one tells a return from a message box
+    // apart from coming back from another window of the program.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focused) {
+        if (focused && focused != windowHandle())
+            focus_left_for_dialog_ = is_dialog_window(focused);
+    });
+}
+
+void pick_a_quiz_window::form_load()
+{
+    using log_contexts::pick_a_quiz_load;
+    step(pick_a_quiz_load, [this] {
+        lbldisplayans->setText(QStringLiteral("3"));
+        lbldisplaycorr->setText(QStringLiteral("6"));
+        const QSignalBlocker block4(VScroll4), block3(VScroll3);
+        VScroll4->setValue(3);
+        VScroll3->setValue(6);
+        chkRandom->setChecked(false);
+    });
+    step(pick_a_quiz_load, [this] {
+        const QPixmap picture = load_picture(app_state.app_dir + QStringLiteral("oemsplash.gif"));
+        // A picture larger than the logo's place is fitted into it, keeping its shape.
+        const bool too_large = picture.width() > logo->width() || picture.height() > logo->height();
+        logo->setPixmap(too_large ? picture.scaled(logo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation) : picture);
+    });
+    step(pick_a_quiz_load, [] { quiz.quiz_step = 4; });
+    step(pick_a_quiz_load, [] { select_bank(); });
+    step(pick_a_quiz_load, [] { quiz.bank_question_count = test_descriptor.question_count; });
+    step(pick_a_quiz_load, [this] {
+        if (category_table.has_categories == vb_false)
+            SSTab1->setTabVisible(categories_tab, false);
+    });
+    step(pick_a_quiz_load, [] {
+        for (int q = 1; q <= 1000; ++q) {
+            question_record &record = question_table[q];
+            record.typed_answer.clear();
+            record.seen = 0;
+            record.result = 0;
+            record.chosen.fill(0);
+        }
+    });
+    step(pick_a_quiz_load, [] { randomize(); });
+    step(pick_a_quiz_load, [this] {
+        quiz.student_name = get_setting(keys::studentname);
+        txtstudentname->setText(quiz.student_name);
+    });
+    step(pick_a_quiz_load, [this] { ask_count_scroll_last = 1000; });
+    step(pick_a_quiz_load, [] { options.show_answer_when_wrong = stored_number(keys::answerwhenwrong); });
+    step(pick_a_quiz_load, [] { options.show_answer_when_right = stored_number(keys::answerwhenright); });
+    step(pick_a_quiz_load, [] { test_descriptor.put_answer = get_setting(keys::putanswer); });
+    step(pick_a_quiz_load, [this] { set_check_value(showhowmanyanswers, stored_integer(keys::show_answers)); });
+    step(pick_a_quiz_load, [] { app_state.embed_player = stored_integer(keys::EmbedWM); });
+    step(pick_a_quiz_load, [this] {
+        const bool radio = stored_radio();
+        chkRadio->setChecked(radio);
+        options.use_radio_buttons = radio ? vb_true : vb_false;
+    });
+    step(pick_a_quiz_load, [this] { howmanyq->setText(plain(quiz.quiz_length)); });
+    step(pick_a_quiz_load, [this] { howmany->setText(plain(quiz.bank_question_count)); });
+    restore_saved_options();
+    step(pick_a_quiz_load, [this] { timeron_click(); });
+    step(pick_a_quiz_load, [this] { Frame1->setTitle(QStringLiteral("50+ Questions per Quiz")); });
+    step(silent, [this] { centre_window(this); });
+    step(pick_a_quiz_load, [] { quiz.retake_wrong = 0; });
+    // The results screen's retake: the same quiz, only the answers just got wrong, at once.
+    if (quiz.retake_request > 0) {
+        step(pick_a_quiz_load, [] { quiz.retake_wrong = 1; });
+        step(pick_a_quiz_load, [this] { select_quiz_option(quiz.quiz_choice); });
+        step(pick_a_quiz_load, [this] { askwrong->setChecked(true); });
+        step(pick_a_quiz_load, [this] { start_the_quiz_from_command1(); });
+        step(pick_a_quiz_load, [] { quiz.retake_request = 0; });
+    }
+}
+
+// The options that are applied only once Save Settings has stored them.
+void pick_a_quiz_window::restore_saved_options()
+{
+    using log_contexts::pick_a_quiz_load;
+    bool saved = false;
+    step(pick_a_quiz_load, [&] { saved = options_saved(); });
+    if (!saved)
+        return;
+    step(pick_a_quiz_load, [this] { timeamount->setText(stored_minutes()); });
+    step(pick_a_quiz_load, [this] { set_check_value(timeron, stored_number(keys::timedtest)); });
+    step(pick_a_quiz_load, [this] { set_check_value(answer_when_wrong, options.show_answer_when_wrong); });
+    step(pick_a_quiz_load, [this] { set_check_value(answer_when_right, options.show_answer_when_right); });
+    step(pick_a_quiz_load, [this] { set_check_value(random_questions, stored_number(keys::randomquestions1)); });
+    step(pick_a_quiz_load, [this] { set_check_value(random_answers, stored_number(keys::randomanswers1)); });
+    step(pick_a_quiz_load, [this] { set_check_value(backb, stored_number(keys::backb)); });
+    step(pick_a_quiz_load, [this] { set_check_value(scoregraph, stored_number(keys::scoregraph1)); });
+    step(pick_a_quiz_load, [this] { set_check_value(chkEmbed, app_state.embed_player); });
+}
+
+void pick_a_quiz_window::form_activate()
+{
+    // Closing a message box gives the focus back; only coming from another window of the
+    // program activates the screen anew.
+    if (focus_left_for_dialog_ && activated_once_) {
+        focus_left_for_dialog_ = false;
+        return;
+    }
+    activated_once_ = true;
+    using log_contexts::pick_a_quiz_activate;
+    step(pick_a_quiz_activate, [this] { fill_category_lists(lst_cats_to_ask, lst_cats_not_to_ask); });
+    step(pick_a_quiz_activate, [this] { Command1->setFocus(); });
+}
+
+void pick_a_quiz_window::form_resize()
+{
+    step(silent, [this] {
+        if (width() < px(minimum_width))
+            resize(px(minimum_width), height());
+    });
+    step(silent, [this] {
+        if (height() < px(minimum_height))
+            resize(width(), px(minimum_height));
+    });
+}
+
+void pick_a_quiz_window::form_unload()
+{
+    if (busy_cursor_)
+        QApplication::restoreOverrideCursor();
+    busy_cursor_ = false;
+    // Closing the setup screen closes the welcome screen; once no window is left the
+    // program ends through end_program.
+    step(silent, [] { forms::unload(QStringLiteral("Welcome")); });
+}
+
+void pick_a_quiz_window::which_quiz_click(int index)
+{
+    step(silent, [&] {
+        if (index <= 4) {
+            Command1->setText(QStringLiteral("Start Quiz -%1-").arg(QChar(u'A' + index - 1)));
+            howmanyq->setText(plain(quiz.quiz_length));
+        } else {
+            Command1->setText(QStringLiteral("Final Exam"));
+            howmanyq->setText(howmany->text());
+        }
+    });
+}
+
+// Selecting an option in code runs its Click, as the runtime does.
+void pick_a_quiz_window::select_quiz_option(int index)
+{
+    if (index < 1 || index > 6)
+        raise_error(err_subscript);
+    which_quiz[index]->setChecked(true);
+    which_quiz_click(index);
+}
+
+void pick_a_quiz_window::ask_count_scroll_change(int value)
+{
+    double n = 0;
+    step(silent, [&] { n = val(howmanyq->text()); });
+    step(silent, [&] {
+        if (value > ask_count_scroll_last) { // the lower arrow
+            n = n - 1;
+            if (n == 0)
+                n = 1;
+        }
+    });
+    step(silent, [&] {
+        if (value < ask_count_scroll_last) { // the upper arrow
+            n = n + 1;
+            const int cap = which_quiz[5]->isChecked() || which_quiz[6]->isChecked() ? quiz.bank_question_count : quiz.quiz_length;
+            if (n > cap)
+                n = cap;
+        }
+    });
+    step(silent, [&] {
+        howmanyq->setText(plain(n));
+        howmanyq->repaint();
+    });
+    ask_count_scroll_last = value;
+}
+
+void pick_a_quiz_window::view_history()
+{
+    step(silent, [this] {
+        if (!history_file_exists(quiz.student_name)) {
+            message_box(QStringLiteral("No history found for user ") + quiz.student_name
+                        + QStringLiteral(".  Please take a quiz first and try again."));
+            return;
+        }
+        open_document(this, history_file_name(quiz.student_name), show_maximised);
+    });
+}
+
+void pick_a_quiz_window::reset_user_history()
+{
+    reply answer = reply::no;
+    step(silent, [&] {
+        answer = message_box(QStringLiteral("Are you sure you want to clear all history for user ") + quiz.student_name + QLatin1Char('?'),
+                             buttons::yes_no, QStringLiteral("Clear History?"));
+    });
+    if (answer != reply::yes) {
+        step(silent, [] { message_box(QStringLiteral("History NOT cleared.")); });
+        return;
+    }
+    step(silent, [] { delete_student_files(quiz.student_name); });
+    step(silent, [] { load_last_results(); });
+    step(silent, [] { message_box(quiz.student_name + QStringLiteral(" history has been cleared.")); });
+}
+
+void pick_a_quiz_window::exit_program()
+{
+    reply answer = reply::no;
+    step(silent, [&] {
+        answer = message_box(QStringLiteral("Are you sure you want to exit the program?"), buttons::yes_no, QStringLiteral("Exit Program?"));
+    });
+    if (answer == reply::yes)
+        end_process();
+}
+
+void pick_a_quiz_window::set_check_value(QCheckBox *box, int value)
+{
+    if (value != 0 && value != 1)
+        raise_error(380, QStringLiteral("Invalid property value"));
+    box->setChecked(value == 1);
+}
+
+int pick_a_quiz_window::check_value(const QCheckBox *box)
+{
+    return box->isChecked() ? 1 : 0;
+}

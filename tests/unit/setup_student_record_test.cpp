@@ -1,0 +1,74 @@
+#include "setup/student_files.h"
+#include "banks/records.h"
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The working folder of its own, inside a folder whose files the student's record must
+// never reach.
+struct setup_student_record : testing::Test {
+    QTemporaryDir outer;
+    QString previous;
+
+    void SetUp() override
+    {
+        reset_program_state();
+        test_descriptor.test_id = test_descriptor.catalogue_id = QStringLiteral("48101");
+        previous = QDir::currentPath();
+        QDir(outer.path()).mkpath(QStringLiteral("work"));
+        QDir::setCurrent(outer.filePath(QStringLiteral("work")));
+    }
+    void TearDown() override { QDir::setCurrent(previous); }
+
+    static void touch(const QString &path)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+};
+
+TEST_F(setup_student_record, names_are_matched_without_regard_to_case)
+{
+    touch(QStringLiteral("48101.BOB.results"));
+    touch(QStringLiteral("history.48101.BOB.htm"));
+    touch(QStringLiteral("48101.ALICE.results"));
+    EXPECT_TRUE(history_file_exists(QStringLiteral("bob")));
+    EXPECT_TRUE(history_file_exists(QStringLiteral("  bob ")));   // the report's name is trimmed
+    EXPECT_FALSE(results_file_exists(QStringLiteral("  bob "))); // the results file's is not
+    EXPECT_FALSE(history_file_exists(QStringLiteral("carol")));
+
+    delete_student_files(QStringLiteral("bob"));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("48101.BOB.results")));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("history.48101.BOB.htm")));
+    EXPECT_TRUE(QFile::exists(QStringLiteral("48101.ALICE.results")));
+    delete_student_files(QStringLiteral("bob")); // nothing left: no error
+}
+
+TEST_F(setup_student_record, a_name_reaching_out_of_the_folder_has_no_files)
+{
+    // Folders named like the files' prefixes would let "/.." climb out of the working folder.
+    QDir().mkpath(QStringLiteral("48101."));
+    QDir().mkpath(QStringLiteral("history.48101."));
+    const QString victim = outer.filePath(QStringLiteral("victim"));
+    touch(victim + QStringLiteral(".results"));
+    touch(victim + QStringLiteral(".htm"));
+    touch(QStringLiteral("48101.A..B.results"));
+
+    for (const char *typed : {"/../../victim", "/../../VICTIM", "a..b"}) {
+        const QString name = QString::fromLatin1(typed);
+        EXPECT_FALSE(name_has_files(name)) << typed;
+        EXPECT_FALSE(history_file_exists(name)) << typed;
+        EXPECT_FALSE(results_file_exists(name)) << typed;
+        delete_student_files(name);
+    }
+    EXPECT_TRUE(QFile::exists(victim + QStringLiteral(".results")));
+    EXPECT_TRUE(QFile::exists(victim + QStringLiteral(".htm")));
+    EXPECT_TRUE(QFile::exists(QStringLiteral("48101.A..B.results")));
+    EXPECT_TRUE(name_has_files(QStringLiteral("O BRIEN 2")));
+}
+
+} // namespace

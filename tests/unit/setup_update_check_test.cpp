@@ -1,0 +1,160 @@
+#include "setup/update_check.h"
+#include "banks/records.h"
+#include "platform/dialogs.h"
+#include "platform/shell.h"
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// A web server on the loopback address that answers every request with one body (or
+// with an error status, or not at all).
+class loopback_site : public QObject {
+public:
+    QByteArray body;
+    QByteArray status = "200 OK";
+    bool silent = false;
+    QStringList paths;
+
+    loopback_site()
+    {
+        server_.listen(QHostAddress::LocalHost);
+        connect(&server_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = server_.nextPendingConnection()) {
+                socket->setParent(this);
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    const QByteArray request = socket->readAll();
+                    paths << QString::fromLatin1(request.split(' ').value(1));
+                    if (silent)
+                        return;
+                    socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: "
+                                  + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+    }
+    QString address() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()); }
+
+private:
+    QTcpServer server_;
+};
+
+struct recorded_box {
+    QString text, title;
+};
+
+class recording_dialogs : public dialog_answerer {
+public:
+    std::vector<recorded_box> boxes;
+    reply answer = reply::ok;
+    reply message(const QString &text, buttons, const QString &title) override
+    {
+        boxes.push_back({text, title});
+        return answer;
+    }
+    QString input(const QString &, const QString &, const QString &) override { return {}; }
+    bool print(QPrinter &) override { return false; }
+};
+
+class recording_shell : public shell_recorder {
+public:
+    QStringList opened_targets;
+    void opened(const QString &target, int mode) override { opened_targets << target + QLatin1Char(' ') + QString::number(mode); }
+    bool started(const QString &, int) override { return false; }
+};
+
+// The maker's site moved onto the loopback server, and a program folder of its own.
+struct setup_update_check : testing::Test {
+    loopback_site site;
+    QTemporaryDir program;
+    recording_dialogs dialogs;
+    recording_shell shell;
+
+    void SetUp() override
+    {
+        reset_program_state();
+        test_descriptor.release = QStringLiteral("5.12");
+        app_state.app_dir = program.path(); // without a final "/": the check adds one
+        qputenv("VEXO_MAKER_SITE", site.address().toLatin1());
+        set_dialog_answerer(&dialogs);
+        set_shell_recorder(&shell);
+    }
+    void TearDown() override
+    {
+        set_dialog_answerer(nullptr);
+        set_shell_recorder(nullptr);
+        qunsetenv("VEXO_MAKER_SITE");
+    }
+    QString only_message()
+    {
+        EXPECT_EQ(dialogs.boxes.size(), 1u);
+        return dialogs.boxes.empty() ? QString() : dialogs.boxes.front().text;
+    }
+};
+
+const QString latest = QStringLiteral("You have the latest version.  Thank you for using Kelvo Software.");
+const QString no_connection = QStringLiteral("You will need to have an active connection to the Internet to check for updates.");
+const QString offer = QStringLiteral("There is a update available.  Click OK to download");
+
+TEST_F(setup_update_check, the_downloaded_version_decides_the_message)
+{
+    const std::pair<const char *, QString> cases[] = {
+        {"5.11", latest},           // numerically older, above "4.0" as text
+        {"5.2", offer},             // 5.2 is greater than 5.12 as a number
+        {"3.9", no_connection},     // not above "4.0" as text
+        {"", no_connection},        // an empty download
+        {"5.2\r\n", offer},         // a file ending in a line end
+        {"\"5.12\"", latest},
+    };
+    for (const auto &[served, message] : cases) {
+        dialogs.boxes.clear();
+        dialogs.answer = reply::cancel;
+        site.body = served;
+        check_for_upgrade(nullptr);
+        EXPECT_EQ(only_message(), message) << served;
+    }
+    EXPECT_EQ(site.paths.value(0), QStringLiteral("/Version.txt"));
+    EXPECT_TRUE(shell.opened_targets.isEmpty()); // every offer was cancelled
+}
+
+TEST_F(setup_update_check, ok_on_the_offer_opens_the_download_page_and_the_file_stays)
+{
+    site.body = "5.2";
+    check_for_upgrade(nullptr);
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("Update Available"));
+    EXPECT_EQ(shell.opened_targets, QStringList{site.address() + QStringLiteral("/eula.htm 1")});
+    QFile file(program.filePath(QStringLiteral("Version.txt")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("\"5.2\"\r\n"));
+}
+
+TEST_F(setup_update_check, a_failed_transfer_is_a_missing_connection)
+{
+    site.status = "404 Not Found";
+    site.body = "<html>9.9</html>";
+    check_for_upgrade(nullptr);
+    EXPECT_EQ(only_message(), no_connection);
+
+    dialogs.boxes.clear();
+    site.silent = true; // never answers: the time-out ends the wait
+    QElapsedTimer waited;
+    waited.start();
+    check_for_upgrade(nullptr, 300);
+    EXPECT_LT(waited.elapsed(), 5000);
+    EXPECT_EQ(only_message(), no_connection);
+
+    dialogs.boxes.clear();
+    qputenv("VEXO_MAKER_SITE", "http://127.0.0.1:1"); // nothing listens there
+    check_for_upgrade(nullptr);
+    EXPECT_EQ(only_message(), no_connection);
+}
+
+} // namespace
