@@ -92,6 +92,9 @@ void write_file(scenario_state &state, const args &a)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(a[1].toUtf8()) < 0)
         throw scenario_error{QStringLiteral("cannot write the file %1").arg(a[0])};
+    // A script can stand in for a program the program starts.
+    if (a[1].startsWith(QLatin1String("#!")))
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
 }
 
 void remove_file(scenario_state &state, const args &a)

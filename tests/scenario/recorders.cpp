@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include <QDir>
 #include <QPrinter>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace {
@@ -75,6 +76,16 @@ void recording_shell::opened(const QString &target, int mode)
 bool recording_shell::started(const QString &command_line, int)
 {
     started_lines.push_back(command_line);
-    const QString program = QProcess::splitCommand(command_line).value(0);
-    return !program.isEmpty() && file_exists(program);
+    QStringList words = QProcess::splitCommand(command_line);
+    const QString program = words.isEmpty() ? QString() : resolve_path(words.takeFirst());
+    if (program.isEmpty() || !file_exists(program))
+        return false;
+    // A stand-in program of the test runs to its end, as a student finishes an exercise
+    // before going on.
+    if (QFileInfo(program).isExecutable()) {
+        QProcess process;
+        process.start(program, words);
+        process.waitForFinished(10000);
+    }
+    return true;
 }
