@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTextStream>
 #include <QUrl>
 #include <optional>
@@ -55,6 +56,42 @@ std::optional<QString> ini_lookup(const QString &path, const QString &section, c
         return value;
     }
     return std::nullopt;
+}
+
+// Whether the desktop names a default program for compiled help (xdg-mime knows each
+// desktop's own way of recording it).
+bool has_help_viewer()
+{
+    const QString xdg_mime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (xdg_mime.isEmpty())
+        return false;
+    for (const char *type : {"application/vnd.ms-htmlhelp", "application/x-chm"}) {
+        QProcess query;
+        query.start(xdg_mime, {QStringLiteral("query"), QStringLiteral("default"), QString::fromLatin1(type)});
+        if (query.waitForFinished(5000) && !query.readAllStandardOutput().trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+// The help file is compiled HTML, which a stock desktop has no viewer for: there the same
+// pages open in the browser, from the help folder installed beside the help file (or in
+// the program folder, as the working folder holds only a copy of the file).
+QUrl readable_help(const QUrl &url)
+{
+    if (!url.isLocalFile())
+        return url;
+    const QFileInfo file(url.toLocalFile());
+    if (file.suffix().compare(QLatin1String("chm"), Qt::CaseInsensitive) != 0)
+        return url;
+    if (file.isFile() && has_help_viewer())
+        return url;
+    for (const QString &folder : {file.absolutePath(), program_folder()}) {
+        const QFileInfo pages(QDir(folder).filePath(QStringLiteral("help/index.html")));
+        if (pages.isFile())
+            return QUrl::fromLocalFile(pages.absoluteFilePath());
+    }
+    return url;
 }
 
 void close_x11_windows_titled(const QString &text)
@@ -128,7 +165,7 @@ void open_document(QWidget *, const QString &target, int mode)
         recorder->opened(target, mode);
         return;
     }
-    QDesktopServices::openUrl(target_url(target));
+    QDesktopServices::openUrl(readable_help(target_url(target)));
 }
 
 void start_program(const QString &command_line, int mode)

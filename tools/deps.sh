@@ -2,7 +2,8 @@
 # Installs the Debian 12 packages the build and the tests need (as root), or names them.
 set -euo pipefail
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-webengine-dev qt6-webchannel-dev libgl-dev
-          libgtest-dev libx11-dev libxss-dev fonts-dejavu-core fonts-liberation2)
+          libgtest-dev libx11-dev libxss-dev fonts-dejavu-core fonts-liberation2
+          fp-utils desktop-file-utils xdg-utils dpkg-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
