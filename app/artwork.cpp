@@ -1,14 +1,14 @@
 #include "app/artwork.h"
+#include "platform/artwork.h"
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadialGradient>
 
 namespace {
-const QColor navy(16, 42, 84);
-const QColor teal(20, 120, 140);
-const QColor gold(232, 176, 48);
+using palette::gold;
+using palette::navy;
+using palette::teal;
 
 void draw_banner(QPainter &p, QRect area)
 {
@@ -39,20 +39,7 @@ void draw_seal(QPainter &p, QRect area)
 {
     const QPointF centre = QRectF(area).center();
     const qreal radius = std::min(area.width(), area.height()) / 2.0 - 4;
-    QPainterPath star;
-    for (int i = 0; i < 48; ++i) {
-        const qreal angle = i * 3.14159265358979 / 24;
-        const qreal r = (i % 2) ? radius : radius * 0.9;
-        const QPointF point(centre.x() + r * std::cos(angle), centre.y() + r * std::sin(angle));
-        i ? star.lineTo(point) : star.moveTo(point);
-    }
-    star.closeSubpath();
-    QRadialGradient shine(centre, radius);
-    shine.setColorAt(0, QColor(250, 214, 110));
-    shine.setColorAt(1, gold.darker(115));
-    p.setBrush(shine);
-    p.setPen(QPen(gold.darker(160), 1.5));
-    p.drawPath(star);
+    draw_rosette(p, centre, radius, 24, 0.9);
     p.setPen(navy);
     QFont big(QStringLiteral("DejaVu Sans"));
     big.setBold(true);

@@ -1,34 +1,19 @@
 #include "results/results_artwork.h"
+#include "platform/artwork.h"
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadialGradient>
-#include <cmath>
 
 namespace {
-const QColor navy(16, 42, 84);
-const QColor teal(20, 120, 140);
-const QColor gold(232, 176, 48);
-const QColor pale(236, 243, 250);
+using palette::gold;
+using palette::navy;
+using palette::pale;
+using palette::teal;
 
 // A small gold rosette with a tick: the goal of every retake.
 void draw_rosette(QPainter &p, QPointF centre, qreal radius)
 {
-    QPainterPath star;
-    const int points = 32;
-    for (int i = 0; i < 2 * points; ++i) {
-        const qreal angle = i * M_PI / points;
-        const qreal r = (i % 2) ? radius : radius * 0.88;
-        const QPointF at(centre.x() + r * std::cos(angle), centre.y() + r * std::sin(angle));
-        i ? star.lineTo(at) : star.moveTo(at);
-    }
-    star.closeSubpath();
-    QRadialGradient shine(centre, radius);
-    shine.setColorAt(0, QColor(252, 226, 150));
-    shine.setColorAt(1, gold);
-    p.setBrush(shine);
-    p.setPen(QPen(gold.darker(150), 1));
-    p.drawPath(star);
+    draw_rosette(p, centre, radius, 32, 0.88);
     QPainterPath tick;
     tick.moveTo(centre.x() - radius * 0.42, centre.y() + radius * 0.02);
     tick.lineTo(centre.x() - radius * 0.1, centre.y() + radius * 0.34);
