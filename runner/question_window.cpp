@@ -124,6 +124,8 @@ question_window::question_window() : form(QStringLiteral("quest3"))
     Timer1->setObjectName(QStringLiteral("Timer1"));
 
     build_menus();
+    // The design height is below the minimum, so the window grows by 60 twips when shown.
+    setMinimumSize(px(9540), px(6960) + menuBar()->sizeHint().height());
     resize(px(design_width), px(design_height) + menuBar()->sizeHint().height());
 
     connect(cmd_buttons[0], &QPushButton::clicked, this, [this] { next_clicked(); });
@@ -272,9 +274,8 @@ void question_window::form_load()
             app_state.answer_labels[k] = QString(QChar(u'A' + k - 1)) + QStringLiteral(".\t");
     });
     step(quest_load, [this] {
-        const QSize client = centralWidget()->size();
-        bar_gap = twips(client.height()) - twips(Frame2->y());
-        browser_gap = twips(client.height()) - twips(WebBrowser1->height());
+        bar_gap = design_height - twips(Frame2->y());
+        browser_gap = design_height - twips(WebBrowser1->height());
         panel_width = twips(Frame1->width());
     });
     step(quest_load, [] { app_state.font_size = static_cast<int>(val(get_setting(keys::savedfont))); });
@@ -345,12 +346,8 @@ void question_window::form_resize()
     QWidget *client = centralWidget();
     if (!client || bar_gap == 0)
         return;
-    const int height = std::max(twips(client->height()), 6960);
-    const int width = std::max(twips(client->width()), 9540);
-    if (height != twips(client->height()) || width != twips(client->width())) {
-        resize(px(width), px(height) + menuBar()->height());
-        return;
-    }
+    const int height = twips(client->height());
+    const int width = twips(client->width());
     place(WebBrowser1, 0, 10, width - panel_width - 140, height - browser_gap);
     place(Frame1, twips(WebBrowser1->x() + WebBrowser1->width()), 10, twips(Frame1->width()), twips(WebBrowser1->height()));
     place(Frame2, (width - twips(Frame2->width())) / 2, height - bar_gap, twips(Frame2->width()), twips(Frame2->height()));
