@@ -45,4 +45,7 @@ inline constexpr setting_key RandQuestions{"kelvo_study_saver", "settings", "Ran
 inline constexpr setting_key which_test{"kelvo_study_saver", "settings", "which_test", ""};
 inline constexpr setting_key where_test{"kelvo_study_saver", "settings", "where_test", ""};
 inline constexpr setting_key idle_minutes{"kelvo_study_saver", "settings", "idle_minutes", "10"};
+// The working folder of the program that set the saver, for the saver program to start
+// it in: the program's own folder may not be the user's to write.
+inline constexpr setting_key work_folder{"kelvo_study_saver", "settings", "work_folder", ""};
 } // namespace keys

@@ -312,11 +312,7 @@ void pick_a_quiz_window::build_saver_tab(QWidget *page)
                          QStringLiteral("seconds before displaying correct answer(s)"), Qt::AlignLeft | Qt::AlignTop);
     Label13->setWordWrap(true);
 
-    // Making the saver the desktop's screen saver is the flash-card presenter's procedure.
-    const bool installable = static_cast<bool>(study_saver_installer());
-    cmdSet->setEnabled(installable);
-    if (installable)
-        Label12->setCursor(Qt::PointingHandCursor);
+    Label12->setCursor(Qt::PointingHandCursor);
 }
 
 void pick_a_quiz_window::build_menus()

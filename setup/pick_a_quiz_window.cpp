@@ -5,6 +5,7 @@
 #include "setup/selection.h"
 #include "setup/student_files.h"
 #include "setup/study_saver_tab.h"
+#include "flashcards/study_saver.h"
 #include "setup/update_check.h"
 #include "banks/bank_loader.h"
 #include "banks/globals.h"
@@ -96,10 +97,7 @@ void pick_a_quiz_window::connect_events()
     connect(cmdok, &QPushButton::clicked, this, [this] {
         step(silent, [&] { save_saver_configuration(cint(val(lbldisplayans->text())), cint(val(lbldisplaycorr->text())), chkRandom->isChecked()); });
     });
-    const auto install = [] {
-        if (const auto &procedure = study_saver_installer())
-            step(silent, procedure);
-    };
+    const auto install = [] { step(silent, [] { install_study_saver(); }); };
     connect(cmdSet, &QPushButton::clicked, this, install);
     connect(Label12, &vb_label::clicked, this, install);
 

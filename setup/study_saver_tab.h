@@ -1,8 +1,6 @@
 #pragma once
 // The study-saver tab of the setup screen: its two delay spinners and Save Configuration.
-// Setting the saver as the desktop's screen saver belongs to the flash-card presenter,
-// which hands its procedure over here.
-#include <functional>
+// Setting the saver as the desktop's screen saver is flashcards/study_saver.h.
 
 // The number a spinner shows after one step: up adds 1, down subtracts 1 but not below 1.
 int spinner_step(int shown, bool towards_top);
@@ -10,8 +8,3 @@ int spinner_step(int shown, bool towards_top);
 // Stores the delays (seconds before the answers, before the correct answers) and the
 // shuffle choice for the saver, as decimal text.
 void save_saver_configuration(int answer_delay, int correct_delay, bool randomize_questions);
-
-// " Set as &DEFAULT Screen Saver " and its title label run this procedure; without one
-// they are disabled.
-void set_study_saver_installer(std::function<void()> install);
-const std::function<void()> &study_saver_installer();

@@ -1,0 +1,43 @@
+#include "flashcards/card_text.h"
+#include "banks/records.h"
+#include "platform/text.h"
+
+namespace {
+const QString crlf = QStringLiteral("\r\n");
+}
+
+QString plain_card_text(const QString &text)
+{
+    QString plain = text;
+    plain.replace(QStringLiteral("<br>"), crlf);
+    plain.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    plain.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    return plain;
+}
+
+QString answer_letter(int answer)
+{
+    return QString(QChar(u'A' + answer - 1));
+}
+
+QString question_card_text(int question, const QString &text)
+{
+    return QStringLiteral("Question # ") + str(question) + crlf + text;
+}
+
+QString answer_card_text(const question_record &question)
+{
+    // Every typed answer a fill-in question accepts is worth showing; wrong choices never are.
+    const bool fill_in = question.kind.toUpper().startsWith(QStringLiteral("FILL"));
+    QString text;
+    for (int i = 1; i <= 6; ++i)
+        if ((question.correct[i] != 0 || fill_in) && !trim(question.answer[i]).isEmpty())
+            text += crlf + answer_letter(i) + QStringLiteral(".) ") + question.answer[i];
+    text += crlf;
+    text += crlf + QStringLiteral("Correct answer(s): ");
+    for (int i = 1; i <= 6; ++i)
+        if (question.correct[i] != 0)
+            text += QLatin1Char(' ') + answer_letter(i);
+    text += crlf + crlf + question.explanation;
+    return text;
+}

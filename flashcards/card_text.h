@@ -1,0 +1,17 @@
+#pragma once
+// The texts of the manual flash cards. Bank texts are HTML fragments; the cards show them
+// as plain text.
+#include <QString>
+
+struct question_record;
+
+// "<br>" becomes CR LF, then "&gt;" ">" and "&lt;" "<" (case matters; nothing else).
+QString plain_card_text(const QString &text);
+// 1..6 are "A".."F".
+QString answer_letter(int answer);
+
+// "Question # " and the number with its sign space, CR LF, the question's text.
+QString question_card_text(int question, const QString &text);
+// What "Show Answer" adds below the question: the correct answers (every accepted answer
+// of a fill-in question), the "Correct answer(s): " line and the explanation.
+QString answer_card_text(const question_record &question);

@@ -1,0 +1,143 @@
+// kelvo_study_saver.scr: starts the practice test's flash cards in saver mode whenever the
+// user's session has been idle for a while. "Set as DEFAULT Screen Saver" registers it to
+// start with the desktop session and leaves the test to show in the settings.
+#include "flashcards/saver/dbus_idle.h"
+#include "flashcards/saver/idle_watch.h"
+#include "flashcards/saver/saver_files.h"
+#include "flashcards/saver/x11_idle.h"
+#include "platform/settings.h"
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace {
+const QString title = QStringLiteral("kelvo_study_saver");
+
+bool graphical_session()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+void print_problem(const QString &text)
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
+}
+
+// A problem that ends the saver: told on the desktop when there is one, and on stderr.
+int give_up(const QString &text)
+{
+    print_problem(text);
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        QMessageBox::warning(nullptr, title, text);
+    return 1;
+}
+
+std::unique_ptr<idle_source> find_idle_source()
+{
+    const bool x_display = !qEnvironmentVariableIsEmpty("DISPLAY");
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
+    for (idle_kind kind : idle_source_order(x_display, wayland)) {
+        std::unique_ptr<idle_source> source;
+        switch (kind) {
+        case idle_kind::x11_screen_saver:
+            source = open_x11_idle_source();
+            break;
+        case idle_kind::mutter_idle_monitor:
+            source = open_mutter_idle_source();
+            break;
+        case idle_kind::freedesktop_screen_saver:
+            source = open_freedesktop_idle_source();
+            break;
+        }
+        if (source)
+            return source;
+    }
+    return nullptr;
+}
+
+qint64 idle_delay_ms()
+{
+    bool ok = false;
+    int minutes = get_setting(keys::idle_minutes).trimmed().toInt(&ok);
+    if (!ok || minutes < 1)
+        minutes = QString::fromLatin1(keys::idle_minutes.fallback).toInt();
+    return qint64(minutes) * 60 * 1000;
+}
+
+// Starts the presenter of the test chosen last, read afresh so that a new choice counts
+// at once. A failure is shown once until a start succeeds again.
+void start_presenter()
+{
+    static QPointer<QMessageBox> shown;
+    const QString program = get_setting(keys::where_test);
+    const QString test = get_setting(keys::which_test);
+    // The practice test keeps its files in the folder it runs in: the one it was set from,
+    // or else its own.
+    QString folder = get_setting(keys::work_folder);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QFileInfo(program).absolutePath();
+    if (QProcess::startDetached(program, {QStringLiteral("aaaa") + test}, folder))
+        return;
+    const QString text = QStringLiteral("The practice test \"%1\" could not be started to show its flash cards. "
+                                        "If it was moved or removed, open it again and click \"Set as DEFAULT Screen Saver\" "
+                                        "on the \"Kelvo Study Saver\" tab of its setup screen.")
+                             .arg(QDir::toNativeSeparators(program));
+    print_problem(text);
+    if (!shown && qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        shown = new QMessageBox(QMessageBox::Warning, title, text);
+        shown->setAttribute(Qt::WA_DeleteOnClose);
+        shown->show();
+    }
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Message boxes need the desktop; without one the saver still runs and reports on stderr.
+    std::unique_ptr<QCoreApplication> application(graphical_session() ? new QApplication(argc, argv)
+                                                                      : new QCoreApplication(argc, argv));
+    QCoreApplication::setApplicationName(title);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Shows the flash cards of the practice test chosen with \"Set as DEFAULT "
+                                                    "Screen Saver\" after %1 minutes without keyboard or mouse input (setting "
+                                                    "\"idle_minutes\").")
+                                         .arg(idle_delay_ms() / 60000));
+    parser.addHelpOption();
+    parser.process(*application);
+
+    QDir().mkpath(settings_folder());
+    QLockFile lock(study_saver_lock_path());
+    lock.setStaleLockTime(0); // the saver holds it for the whole session; only a dead holder frees it
+    if (!lock.tryLock(0))
+        return 0; // already watching this session
+
+    if (get_setting(keys::which_test).isEmpty() || get_setting(keys::where_test).isEmpty())
+        return give_up(QStringLiteral("No practice test has been chosen for the study saver. Open the practice test, go to the "
+                                      "\"Kelvo Study Saver\" tab of its setup screen and click \"Set as DEFAULT Screen Saver\"."));
+
+    const std::unique_ptr<idle_source> idle = find_idle_source();
+    if (!idle)
+        return give_up(QStringLiteral("The study saver cannot tell how long this session has been idle: the desktop offers "
+                                      "neither the X11 screen-saver extension nor an idle-time service on D-Bus "
+                                      "(org.gnome.Mutter.IdleMonitor, org.freedesktop.ScreenSaver). It will not show flash "
+                                      "cards. To stop this message, delete the file %1.")
+                           .arg(QDir::toNativeSeparators(study_saver_autostart_path())));
+
+    idle_watch watch(*idle, idle_delay_ms(), start_presenter);
+    QTimer next_look;
+    next_look.setSingleShot(true);
+    // Looking early is harmless; a minute at most keeps the timer within its range.
+    QObject::connect(&next_look, &QTimer::timeout, [&] { next_look.start(static_cast<int>(std::min<qint64>(watch.look(), 60000))); });
+    next_look.start(0);
+    return application->exec();
+}
