@@ -163,18 +163,6 @@ void forms::show_modal(const QString &name)
     }
 }
 
-void forms::discard_all()
-{
-    for (auto &[name, e] : registry()) {
-        e.loading = e.unloading = false;
-        if (form *window = e.window) {
-            e.window = nullptr;
-            window->hide();
-            window->deleteLater();
-        }
-    }
-}
-
 QStringList forms::loaded_names()
 {
     QStringList names;

@@ -50,8 +50,6 @@ void hide(const QString &name);
 // Shows the window modally: returns once it is hidden or unloaded.
 void show_modal(const QString &name);
 QStringList loaded_names();
-// The program has ended: every window goes, without its unload.
-void discard_all();
 
 // Called once no window of the program remains loaded.
 void on_last_window_gone(std::function<void()> handler);

@@ -13,11 +13,6 @@ void place(QWidget *widget, int left, int top, int width, int height)
     widget->setGeometry(px(left), px(top), px(width), px(height));
 }
 
-void place(QWidget *widget, int left, int top)
-{
-    widget->move(px(left), px(top));
-}
-
 QRect twips_geometry(const QWidget *widget)
 {
     const QRect g = widget->geometry();

@@ -9,7 +9,6 @@ constexpr int px(int twips) { return twips / twips_per_pixel; }
 constexpr int twips(int pixels) { return pixels * twips_per_pixel; }
 
 void place(QWidget *widget, int left, int top, int width, int height);
-void place(QWidget *widget, int left, int top);
 QRect twips_geometry(const QWidget *widget);
 
 // The screen size in pixels; tests set it.
