@@ -136,6 +136,9 @@ QVariant html_view::evaluate(const QString &script)
 
 void html_view::write_document(const QString &html)
 {
+    // A navigation still under way would replace the document once it completes, and the
+    // page written now would be lost: on a slow machine it may outlast its caller's wait.
+    wait_until([this] { return !loading_; }, script_timeout_ms);
     relays_.clear();
     written_ = html;
     evaluate(QStringLiteral("document.open(); document.write(%1); document.close(); true;").arg(js_string(html)));
