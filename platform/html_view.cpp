@@ -144,6 +144,13 @@ void html_view::write_document(const QString &html)
     evaluate(QStringLiteral("document.open(); document.write(%1); document.close(); true;").arg(js_string(html)));
 }
 
+void html_view::add_style_sheet(const QString &css)
+{
+    evaluate(QStringLiteral("(function(){var s=document.createElement('style'); s.textContent=%1;"
+                            " (document.head||document.documentElement).appendChild(s); return true;})()")
+                 .arg(js_string(css)));
+}
+
 bool html_view::attach_click_relay(const QString &element_id, QObject *target, const char *procedure, const QString &argument)
 {
     const int index = static_cast<int>(relays_.size());

@@ -38,6 +38,9 @@ public:
     bool busy() const { return loading_; }
     // Clears the document and writes the text as the whole new document, in one piece.
     void write_document(const QString &html);
+    // Adds a stylesheet to the document on show, beside what was written (which stays as
+    // written): the look of pages whose text is fixed.
+    void add_style_sheet(const QString &css);
     // The text last written with write_document.
     const QString &written_document() const { return written_; }
 

@@ -15,6 +15,14 @@
 
 namespace {
 constexpr int design_width = 9450;
+// The answer page's text is fixed; its look comes beside it, as the question page's comes
+// from its prefix file. The page's own font size and family stay in force.
+const QString answer_page_look = QStringLiteral(
+    "html { background: #f4f7fb; }"
+    "body { max-width: 52em; margin: 10px auto; padding: 14px 22px; background: #ffffff; color: #1c2430;"
+    " line-height: 1.45; border-radius: 6px; box-shadow: 0 1px 4px rgba(16, 42, 84, 0.18); }"
+    "hr { border: 0; border-top: 1px solid #c9d4e3; margin: 1.2em 0; }"
+    "a { color: #14548c; } img { max-width: 100%; }");
 constexpr int design_height = 6645;
 
 QPushButton *next_button_of_question_window()
@@ -100,6 +108,7 @@ public:
         step(silent, [this] { Text1->navigate(QStringLiteral("FILE://") + app_state.media_dir + QStringLiteral("blank.htm")); });
         step(silent, [] { wait_until_page_ready(); });
         step(silent, [&] { Text1->write_document(app_state.page_head + page + QStringLiteral("</body></html>")); });
+        step(silent, [this] { Text1->add_style_sheet(answer_page_look); });
         step(silent, [this] {
             for (int n = 1; n <= 3; ++n)
                 Text1->attach_click_relay(QStringLiteral("Exhibit%1").arg(n), this, "HTML_Click1", QString::number(n));
