@@ -1,6 +1,7 @@
 #include "app/artwork.h"
 #include "platform/artwork.h"
 #include <QFont>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -26,12 +27,15 @@ void draw_banner(QPainter &p, QRect area)
     title.setBold(true);
     p.setFont(title);
     p.drawText(area.adjusted(28, 10, 0, -area.height() / 3), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("vexo"));
+    const QString tagline = QStringLiteral("Practice Tests for Certification Exams");
     QFont subtitle(QStringLiteral("DejaVu Sans"));
     subtitle.setPixelSize(area.height() * 12 / 100);
+    // A narrow picture (the About box) gets a smaller line rather than a cut one.
+    while (subtitle.pixelSize() > 8 && QFontMetrics(subtitle).horizontalAdvance(tagline) > area.width() - 40)
+        subtitle.setPixelSize(subtitle.pixelSize() - 1);
     p.setFont(subtitle);
     p.setPen(QColor(220, 236, 244));
-    p.drawText(area.adjusted(30, area.height() * 58 / 100, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-               QStringLiteral("Practice Tests for Certification Exams"));
+    p.drawText(area.adjusted(30, area.height() * 58 / 100, 0, 0), Qt::AlignLeft | Qt::AlignTop, tagline);
     p.fillRect(QRect(area.left(), area.bottom() - 4, area.width(), 5), gold);
 }
 
