@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/settings.h"
 #include "platform/shell.h"
+#include "tests/unit/working_folder.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -36,22 +37,18 @@ TEST(read_ini_value, follows_the_lookups_buffer_rules)
 
 TEST(read_exercise_value, reads_the_program_folders_file_from_any_working_folder)
 {
-    QTemporaryDir program, elsewhere;
+    QTemporaryDir program;
+    temporary_working_folder elsewhere;
     set_program_folder(program.path() + QLatin1Char('/'));
     write(program.filePath(QStringLiteral("OUT.INI")), "[Answer]\nresult=Success\n");
-    write(elsewhere.filePath(QStringLiteral("out.ini")), "[Answer]\nresult=Failure\n");
-    const QString before = QDir::currentPath();
-    QDir::setCurrent(elsewhere.path());
+    write(elsewhere.file_path(QStringLiteral("out.ini")), "[Answer]\nresult=Failure\n");
     EXPECT_EQ(read_exercise_value(QStringLiteral("Answer"), QStringLiteral("result")), QStringLiteral("Success"));
-    QDir::setCurrent(before);
     set_program_folder({});
 }
 
 TEST(error_log, appends_one_line_per_error_with_crlf)
 {
-    QTemporaryDir folder;
-    const QString before = QDir::currentPath();
-    QDir::setCurrent(folder.path());
+    temporary_working_folder folder;
     const QDateTime moment(QDate(2026, 1, 5), QTime(9, 0, 0));
     EXPECT_EQ(error_log_line(moment, log_contexts::finalscore_load, {53, QStringLiteral("File not found")}),
               general_date(moment) + QStringLiteral(" - finalscore form Load() - finalscore 53 - File not found - "));
@@ -66,18 +63,13 @@ TEST(error_log, appends_one_line_per_error_with_crlf)
     ASSERT_EQ(lines.size(), 3); // two lines and the empty rest after the last line end
     EXPECT_TRUE(lines[0].endsWith(" - pick_a_quiz form load() - pick_a_quiz13 - Type mismatch - \r"));
     EXPECT_TRUE(lines[1].endsWith(" - pick_a_quiz form load() - pick_a_quiz53 - File not found - \r"));
-    log.close();
-    QDir::setCurrent(before);
 }
 
 TEST(error_log, an_unwritable_log_is_left_alone)
 {
-    QTemporaryDir folder;
-    const QString before = QDir::currentPath();
-    QDir::setCurrent(folder.path());
+    temporary_working_folder folder;
     QDir().mkdir(QStringLiteral("error.log")); // a folder where the log would be
     EXPECT_NO_THROW(step(log_contexts::welcome_load, [] { raise_error(err_file_not_found); }));
-    QDir::setCurrent(before);
 }
 
 TEST(settings, defaults_then_stored_text)

@@ -2,6 +2,7 @@
 #include "results/history.h"
 #include "platform/error_log.h"
 #include "platform/errors.h"
+#include "tests/unit/working_folder.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -60,14 +61,7 @@ TEST(results_history_lines, entry_with_and_without_module_table)
 }
 
 struct results_history_file : testing::Test {
-    QTemporaryDir folder;
-    QString previous;
-    void SetUp() override
-    {
-        previous = QDir::currentPath();
-        QDir::setCurrent(folder.path());
-    }
-    void TearDown() override { QDir::setCurrent(previous); }
+    temporary_working_folder folder;
 };
 
 TEST_F(results_history_file, entries_stand_newest_first_under_the_header)

@@ -3,6 +3,7 @@
 #include "banks/records.h"
 #include "platform/forms.h"
 #include "platform/geometry.h"
+#include "tests/unit/working_folder.h"
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -20,13 +21,10 @@ QByteArray contents(const QString &name)
 }
 
 struct results_window_load : testing::Test {
-    QTemporaryDir folder;
-    QString previous;
+    temporary_working_folder folder;
 
     void SetUp() override
     {
-        previous = QDir::currentPath();
-        QDir::setCurrent(folder.path());
         reset_program_state();
         test_descriptor.test_name = QStringLiteral("Test 1");
         test_descriptor.test_id = QStringLiteral("48101");
@@ -39,7 +37,6 @@ struct results_window_load : testing::Test {
     void TearDown() override
     {
         forms::unload(QStringLiteral("finalscore"));
-        QDir::setCurrent(previous);
     }
 
     // A quiz of `results.size()` positions in order, graded as given (1 right, 2 wrong,

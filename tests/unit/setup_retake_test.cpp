@@ -8,6 +8,7 @@
 #include "platform/program.h"
 #include "platform/settings.h"
 #include "platform/shell.h"
+#include "tests/unit/working_folder.h"
 #include <QCheckBox>
 #include <QDir>
 #include <QRadioButton>
@@ -37,15 +38,12 @@ public:
 // A working folder and settings of its own; start-up's numbering of bank 48101 done and
 // Quiz C just finished with the given wrong answers.
 struct setup_retake : testing::Test {
-    QTemporaryDir folder;
-    QString previous;
+    temporary_working_folder folder;
     recording_dialogs dialogs;
     quiet_shell shell;
 
     void SetUp() override
     {
-        previous = QDir::currentPath();
-        QDir::setCurrent(folder.path());
         QFile::remove(settings_folder() + QStringLiteral("/zuzevevez.ini"));
         reset_program_state();
         set_command_line(QStringLiteral("48101"));
@@ -67,7 +65,6 @@ struct setup_retake : testing::Test {
         set_dialog_answerer(nullptr);
         set_shell_recorder(nullptr);
         set_command_line(QString());
-        QDir::setCurrent(previous);
     }
     static void wrong_answers(std::initializer_list<int> questions)
     {
