@@ -91,9 +91,9 @@ file(RELATIVE_PATH vexo_data_from_program /prefix/${VEXO_INSTALL_PROGRAMDIR} /pr
 set(vexo_program_links ${CMAKE_BINARY_DIR}/program-links)
 file(REMOVE_RECURSE ${vexo_program_links})
 file(MAKE_DIRECTORY ${vexo_program_links})
-file(GLOB vexo_data_entries RELATIVE ${CMAKE_SOURCE_DIR}/install ${CMAKE_SOURCE_DIR}/install/*)
-list(REMOVE_ITEM vexo_data_entries desktop help)
-list(APPEND vexo_data_entries help kelvo.chm)
+file(GLOB vexo_data_entries CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/install ${CMAKE_SOURCE_DIR}/install/*)
+list(REMOVE_ITEM vexo_data_entries desktop)
+list(APPEND vexo_data_entries kelvo.chm)
 foreach(entry IN LISTS vexo_data_entries)
   file(CREATE_LINK ${vexo_data_from_program}/${entry} ${vexo_program_links}/${entry} SYMBOLIC)
 endforeach()
@@ -251,6 +251,12 @@ if(BUILD_TESTING)
     ENVIRONMENT "${vexo_install_test_environment}"
     FIXTURES_SETUP vexo_installed
     TIMEOUT 300)
+  if(VEXO_CHMCMD)
+    add_test(NAME help.stamp
+             COMMAND sh ${CMAKE_SOURCE_DIR}/cmake/help_stamp_check.sh ${VEXO_CHMCMD} $<TARGET_FILE:vexo-chm-stamp>
+                     ${vexo_help_dir} ${CMAKE_BINARY_DIR}/help-stamp-test)
+    set_tests_properties(help.stamp PROPERTIES TIMEOUT 120)
+  endif()
   # The installed software-centre entry through the distribution's AppStream tools.
   add_test(NAME install.appstream
            COMMAND sh ${CMAKE_SOURCE_DIR}/cmake/appstream_check.sh
