@@ -16,9 +16,9 @@ endif()
 
 find_program(VEXO_DPKG_BUILDFLAGS dpkg-buildflags REQUIRED DOC "Debian package dpkg-dev")
 function(vexo_dpkg_buildflag name out)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+  # The folders' names are mapped below, where a blank in them does no harm.
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env "DEB_BUILD_MAINT_OPTIONS=hardening=+all reproducible=-fixfilepath,-fixdebugpath"
                           ${VEXO_DPKG_BUILDFLAGS} --get ${name}
-                  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
                   OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
   set(${out} "${flags}" PARENT_SCOPE)
 endfunction()
@@ -26,10 +26,10 @@ vexo_dpkg_buildflag(CPPFLAGS vexo_cppflags)
 vexo_dpkg_buildflag(CXXFLAGS vexo_cxxflags)
 vexo_dpkg_buildflag(LDFLAGS vexo_ldflags)
 
+string(APPEND CMAKE_CXX_FLAGS " ${vexo_cppflags} ${vexo_cxxflags}")
 # Neither folder's name reaches the binaries: generated sources (moc, rcc) live in the
 # build folder, the rest in the source folder.
-string(APPEND CMAKE_CXX_FLAGS " ${vexo_cppflags} ${vexo_cxxflags}"
-       " -ffile-prefix-map=${CMAKE_SOURCE_DIR}=." " -ffile-prefix-map=${CMAKE_BINARY_DIR}=build")
+add_compile_options("-ffile-prefix-map=${CMAKE_SOURCE_DIR}=." "-ffile-prefix-map=${CMAKE_BINARY_DIR}=build")
 string(APPEND CMAKE_EXE_LINKER_FLAGS " ${vexo_ldflags}")
 # The optimisation is the one Debian's flags choose.
 set(CMAKE_CXX_FLAGS_RELEASE "-DNDEBUG")

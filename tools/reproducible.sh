@@ -8,7 +8,7 @@ commit=$(git -C "$root" rev-parse --verify "${1:-HEAD}^{commit}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 debs=()
-for folder in one "the other"; do
+for folder in one two; do
   mkdir -p "$work/$folder/source"
   git -C "$root" archive "$commit" | tar -x -C "$work/$folder/source"
   debs+=("$("$work/$folder/source/tools/package.sh" "$work/$folder/build" | tail -n 1)")
