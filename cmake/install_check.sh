@@ -48,6 +48,12 @@ for entry in "$program"/*; do
 done
 [ -x "$prefix/bin/vexo" ] || fail "bin/vexo is not an executable command"
 
+# The student of this test, with a home and configuration of its own.
+export HOME="$work/home"
+export XDG_CONFIG_HOME="$work/config"
+export XDG_DATA_HOME="$work/data-terminal"
+mkdir -p "$HOME"
+
 # --- The command for a terminal user.
 help=$("$prefix/bin/vexo" --help 2>&1) || fail "vexo --help failed"
 for id in 48101 48103 48104; do
@@ -55,6 +61,21 @@ for id in 48101 48103 48104; do
 done
 [ "$("$prefix/bin/vexo" --version 2>&1)" = "vexo $(sed -n 's/^vexo (\([^)]*\)).*/\1/p;q' "$(dirname "$hhc")/../desktop/debian/changelog")" ] ||
     fail "vexo --version does not give the changelog's version: $("$prefix/bin/vexo" --version 2>&1)"
+# An unknown option is named on the terminal before the program's own message, which
+# waits for its OK here; the program is ended once the terminal has had its say.
+"$prefix/bin/vexo" --fullscreen 48101 >/dev/null 2>"$work/unknown-option.txt" &
+pid=$!
+waited=0
+while ! grep -q . "$work/unknown-option.txt" && [ $waited -lt 100 ] && kill -0 $pid 2>/dev/null; do
+    sleep 0.1
+    waited=$((waited + 1))
+done
+sleep 0.5
+kill -0 $pid 2>/dev/null || fail "vexo --fullscreen ended without the program's message"
+kill $pid 2>/dev/null
+wait $pid 2>/dev/null
+grep -q "^vexo: Unknown option 'fullscreen'\.$" "$work/unknown-option.txt" ||
+    fail "vexo --fullscreen does not name the unknown option on the terminal: $(cat "$work/unknown-option.txt")"
 
 # --- Icons: every PNG has the size its folder names (the width and height of its header).
 [ -f "$prefix/share/icons/hicolor/scalable/apps/$component.svg" ] || fail "no scalable icon"
@@ -125,9 +146,6 @@ working_folder_after_start() { # desktop-file working-folder test-id
         fail "$3: the error log is not the single line of an ordinary start: $(cat "$2/error.log" 2>/dev/null)"
 }
 
-export HOME="$work/home"
-export XDG_CONFIG_HOME="$work/config"
-mkdir -p "$HOME"
 number=0
 for id in 48101 48103 48104; do
     number=$((number + 1))
