@@ -1,22 +1,28 @@
 # Installation, desktop integration and the Debian package.
 #
 #   cmake --install BUILD [--prefix PREFIX]      the program, its command, launchers, icons, help
-#   cmake --build BUILD --target package         vexo_<version>_<arch>.deb (CPack)
+#   tools/package.sh                             vexo_<version>_<arch>.deb (CPack)
 #
 # Layout under the prefix:
-#   lib/vexo/               the program folder: vexo-app, the saver program, the files of install/
-#                           (media folder vexo/, help/, EULA.txt ...) and kelvo.chm
+#   lib/vexo/               the program folder: vexo-app and the saver program, and a link to
+#                           each of the files the program reads from its folder
+#   share/vexo/             those files: the media folder vexo/, help/, kelvo.chm, EULA.txt ...
 #   bin/vexo                the launcher script: sets up the student's working folder, starts vexo-app
-#   share/applications/     one launcher per test, vexo-<test ID>.desktop
-#   share/icons/hicolor/    the icon "vexo"
+#   share/applications/     one launcher per test, example.kelvo.vexo.test<test ID>.desktop
+#   share/icons/hicolor/    the icon example.kelvo.vexo
+#   share/metainfo/         example.kelvo.vexo.metainfo.xml, for software centres
 #   share/man/man1/vexo.1.gz, share/doc/vexo/{copyright,changelog.gz}
 include(GNUInstallDirs)
 
 # A private folder of the package, as programs keep that read their data beside them.
 set(VEXO_INSTALL_PROGRAMDIR "lib/vexo" CACHE STRING "The program folder, relative to the installation prefix")
+set(VEXO_INSTALL_DATADIR "${CMAKE_INSTALL_DATADIR}/vexo")
 set(vexo_desktop_dir ${CMAKE_SOURCE_DIR}/install/desktop)
 set(vexo_help_dir ${CMAKE_SOURCE_DIR}/install/help)
 set(vexo_generated ${CMAKE_BINARY_DIR}/desktop)
+# The maker's reverse-DNS name: the icon, the software-centre entry, and with a test's
+# suffix each launcher's desktop ID.
+set(VEXO_COMPONENT_ID example.kelvo.vexo)
 # Launcher number and test ID of each built-in test.
 set(vexo_tests "1:48101" "2:48103" "3:48104")
 set(vexo_icon_sizes 16 22 24 32 48 64 128 256)
@@ -28,12 +34,16 @@ set(vexo_icon_sizes 16 22 24 32 48 64 128 256)
 find_program(VEXO_CHMCMD chmcmd DOC "The CHM compiler (Debian package fp-utils)")
 file(GLOB vexo_help_sources CONFIGURE_DEPENDS ${vexo_help_dir}/*)
 if(VEXO_CHMCMD)
+  # The compiler stamps the time of day into the file; this writes the changelog's instead.
+  add_executable(vexo-chm-stamp ${CMAKE_SOURCE_DIR}/tools/chm_stamp.cpp)
+  target_compile_options(vexo-chm-stamp PRIVATE -Wall -Wextra)
   set(vexo_help_build ${CMAKE_BINARY_DIR}/help)
   add_custom_command(OUTPUT ${vexo_help_build}/kelvo.chm
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${vexo_help_build}
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${vexo_help_dir} ${vexo_help_build}
     COMMAND ${CMAKE_COMMAND} -E chdir ${vexo_help_build} ${VEXO_CHMCMD} --verbosity 0 kelvo.hhp
-    DEPENDS ${vexo_help_sources}
+    COMMAND vexo-chm-stamp ${vexo_help_build}/kelvo.chm ${VEXO_SOURCE_DATE_EPOCH}
+    DEPENDS ${vexo_help_sources} vexo-chm-stamp
     COMMENT "Compiling the help file kelvo.chm"
     VERBATIM)
   add_custom_target(vexo_help ALL
@@ -54,6 +64,39 @@ endif()
 file(RELATIVE_PATH VEXO_PROGRAM_FROM_BIN
      ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_PREFIX}/${VEXO_INSTALL_PROGRAMDIR})
 configure_file(${vexo_desktop_dir}/vexo.in ${vexo_generated}/vexo @ONLY)
+
+# The software-centre entry: the launchers, the releases of the changelog, and the
+# screenshots, published on the maker's site from install/desktop/screenshots (AppStream
+# takes screenshots only as web addresses), each with the size of its file here.
+set(VEXO_LAUNCHABLES "")
+foreach(test IN LISTS vexo_tests)
+  string(REGEX REPLACE ".*:" "" id ${test})
+  string(APPEND VEXO_LAUNCHABLES "  <launchable type=\"desktop-id\">${VEXO_COMPONENT_ID}.test${id}.desktop</launchable>\n")
+endforeach()
+string(REGEX REPLACE "\n$" "" VEXO_LAUNCHABLES "${VEXO_LAUNCHABLES}")
+set(VEXO_SCREENSHOT_URL "https://www.kelvo.example/vexo/screenshots")
+foreach(shot welcome question results)
+  set(png ${vexo_desktop_dir}/screenshots/${shot}.png)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${png})
+  file(READ ${png} header OFFSET 16 LIMIT 8 HEX)
+  string(SUBSTRING ${header} 0 8 width)
+  string(SUBSTRING ${header} 8 8 height)
+  math(EXPR VEXO_SHOT_${shot}_WIDTH "0x${width}")
+  math(EXPR VEXO_SHOT_${shot}_HEIGHT "0x${height}")
+endforeach()
+configure_file(${vexo_desktop_dir}/metainfo.xml.in ${vexo_generated}/${VEXO_COMPONENT_ID}.metainfo.xml @ONLY)
+
+# The program folder refers to the architecture-independent files by relative links.
+file(RELATIVE_PATH vexo_data_from_program /prefix/${VEXO_INSTALL_PROGRAMDIR} /prefix/${VEXO_INSTALL_DATADIR})
+set(vexo_program_links ${CMAKE_BINARY_DIR}/program-links)
+file(REMOVE_RECURSE ${vexo_program_links})
+file(MAKE_DIRECTORY ${vexo_program_links})
+file(GLOB vexo_data_entries CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/install ${CMAKE_SOURCE_DIR}/install/*)
+list(REMOVE_ITEM vexo_data_entries desktop)
+list(APPEND vexo_data_entries kelvo.chm)
+foreach(entry IN LISTS vexo_data_entries)
+  file(CREATE_LINK ${vexo_data_from_program}/${entry} ${vexo_program_links}/${entry} SYMBOLIC)
+endforeach()
 
 # The package's copyright file carries the end-user agreement as its licence text.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/install/EULA.txt)
@@ -93,25 +136,32 @@ if(TARGET kelvo_study_saver)
 endif()
 # Everything the program reads from its folder; the desktop files and the help project
 # are for the installation only.
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/install/ DESTINATION ${VEXO_INSTALL_PROGRAMDIR}
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/install/ DESTINATION ${VEXO_INSTALL_DATADIR}
   PATTERN desktop EXCLUDE
   PATTERN "*.hhp" EXCLUDE
   PATTERN "*.hhc" EXCLUDE
   PATTERN "*.hhk" EXCLUDE)
 if(VEXO_CHMCMD)
-  install(FILES ${vexo_help_build}/kelvo.chm DESTINATION ${VEXO_INSTALL_PROGRAMDIR})
+  install(FILES ${vexo_help_build}/kelvo.chm DESTINATION ${VEXO_INSTALL_DATADIR})
+else()
+  list(REMOVE_ITEM vexo_data_entries kelvo.chm)
 endif()
+foreach(entry IN LISTS vexo_data_entries)
+  install(FILES ${vexo_program_links}/${entry} DESTINATION ${VEXO_INSTALL_PROGRAMDIR})
+endforeach()
 
 install(PROGRAMS ${vexo_generated}/vexo DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${vexo_generated}/vexo.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${vexo_generated}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${vexo_generated}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-install(FILES ${vexo_desktop_dir}/icons/vexo.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${vexo_desktop_dir}/icons/vexo.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${VEXO_COMPONENT_ID}.svg)
 foreach(size IN LISTS vexo_icon_sizes)
   install(FILES ${vexo_desktop_dir}/icons/vexo-${size}.png
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME vexo.png)
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${VEXO_COMPONENT_ID}.png)
 endforeach()
+install(FILES ${vexo_generated}/${VEXO_COMPONENT_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The launchers name the installed command by its full path, which is known only when the
 # prefix is: they are written at install time (cmake --install --prefix, or CPack's /usr).
@@ -119,7 +169,8 @@ install(CODE "
   set(vexo_tests \"${vexo_tests}\")
   set(vexo_bindir \"${CMAKE_INSTALL_BINDIR}\")
   set(vexo_applications \"${CMAKE_INSTALL_DATADIR}/applications\")
-  set(vexo_launcher_template \"${vexo_desktop_dir}/vexo-test.desktop.in\")
+  set(vexo_launcher_template \"${vexo_desktop_dir}/launcher.desktop.in\")
+  set(VEXO_COMPONENT_ID \"${VEXO_COMPONENT_ID}\")
   set(vexo_launcher_folder \"${vexo_generated}/launchers\")
 ")
 install(CODE [[
@@ -139,8 +190,9 @@ install(CODE [[
     string(REPLACE ":" ";" test "${test}")
     list(GET test 0 VEXO_TEST_NUMBER)
     list(GET test 1 VEXO_TEST_ID)
-    configure_file("${vexo_launcher_template}" "${vexo_launcher_folder}/vexo-${VEXO_TEST_ID}.desktop" @ONLY)
-    file(INSTALL "${vexo_launcher_folder}/vexo-${VEXO_TEST_ID}.desktop" DESTINATION "${vexo_applications}")
+    set(VEXO_DESKTOP_ID "${VEXO_COMPONENT_ID}.test${VEXO_TEST_ID}")
+    configure_file("${vexo_launcher_template}" "${vexo_launcher_folder}/${VEXO_DESKTOP_ID}.desktop" @ONLY)
+    file(INSTALL "${vexo_launcher_folder}/${VEXO_DESKTOP_ID}.desktop" DESTINATION "${vexo_applications}")
   endforeach()
 ]])
 
@@ -175,6 +227,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.kelvo.example)
 # and web addresses and the shell layer asks for a CHM viewer.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, xdg-utils")
+# The score-history report opens in the web browser; on a Wayland desktop Qt draws
+# through its Wayland plugin rather than XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "firefox-esr | www-browser, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xchm")
 include(CPack)
 
@@ -187,7 +242,7 @@ if(BUILD_TESTING)
   add_test(NAME install.prefix
            COMMAND sh ${CMAKE_SOURCE_DIR}/cmake/install_check.sh
                    ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR} ${vexo_install_test} ${VEXO_INSTALL_PROGRAMDIR}
-                   ${CMAKE_SOURCE_DIR}/install/help/kelvo.hhc)
+                   ${VEXO_INSTALL_DATADIR} ${CMAKE_SOURCE_DIR}/install/help/kelvo.hhc ${VEXO_COMPONENT_ID})
   set(vexo_install_test_environment QT_QPA_PLATFORM=offscreen)
   if(VEXO_DESKTOP_FILE_VALIDATE)
     list(APPEND vexo_install_test_environment DESKTOP_FILE_VALIDATE=${VEXO_DESKTOP_FILE_VALIDATE})
@@ -196,6 +251,17 @@ if(BUILD_TESTING)
     ENVIRONMENT "${vexo_install_test_environment}"
     FIXTURES_SETUP vexo_installed
     TIMEOUT 300)
+  if(VEXO_CHMCMD)
+    add_test(NAME help.stamp
+             COMMAND sh ${CMAKE_SOURCE_DIR}/cmake/help_stamp_check.sh ${VEXO_CHMCMD} $<TARGET_FILE:vexo-chm-stamp>
+                     ${vexo_help_dir} ${CMAKE_BINARY_DIR}/help-stamp-test)
+    set_tests_properties(help.stamp PROPERTIES TIMEOUT 120)
+  endif()
+  # The installed software-centre entry through the distribution's AppStream tools.
+  add_test(NAME install.appstream
+           COMMAND sh ${CMAKE_SOURCE_DIR}/cmake/appstream_check.sh
+                   ${vexo_install_test}/prefix ${VEXO_COMPONENT_ID} ${CMAKE_BINARY_DIR}/appstream-test)
+  set_tests_properties(install.appstream PROPERTIES FIXTURES_REQUIRED vexo_installed TIMEOUT 300)
   # The welcome screens and a quiz page from the installed program folder.
   if(TARGET vexo-scenario)
     add_test(NAME install.scenario

@@ -6,8 +6,10 @@
 #include "platform/shell.h"
 #include "platform/text.h"
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -38,9 +40,14 @@ QString last_line_unquoted(const QString &content)
     return lines.isEmpty() ? QString() : lines.last().remove(QLatin1Char('"'));
 }
 
+// The program folder when the program runs in it. An installed program runs in the
+// student's working folder instead, and its own folder is not the student's to write:
+// a file left there by a run as root would keep the package manager from removing it.
 QString version_file_path()
 {
     QString folder = app_state.app_dir;
+    if (QFileInfo(folder).canonicalFilePath() != QDir::current().canonicalPath())
+        folder = QDir::currentPath();
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder + QStringLiteral("Version.txt");
@@ -92,8 +99,8 @@ void check_for_upgrade(QWidget *owner, int timeout_ms)
     const QString downloaded = download_text(QUrl(maker_site() + QStringLiteral("/Version.txt")), timeout_ms);
     QApplication::restoreOverrideCursor();
 
-    // The version goes through "Version.txt" in the program folder; a folder the program
-    // may not write to leaves the downloaded text to be read as the file would be.
+    // The version goes through "Version.txt"; a folder the program may not write to leaves
+    // the downloaded text to be read as the file would be.
     QString version = version_in_download(downloaded);
     step(silent, [&] {
         QFile out(version_file_path());

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build and the tests need (as root), or names them.
+# Installs the Debian 12 packages the build, the tests and the package build need (as root),
+# or names them. Further package names on the command line are installed as well
+# (tools/check_package.sh asks for lintian this way).
 set -euo pipefail
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-webengine-dev qt6-webchannel-dev libgl-dev
           libgtest-dev libx11-dev libxss-dev fonts-dejavu-core fonts-liberation2
-          fp-utils desktop-file-utils xdg-utils dpkg-dev)
+          fp-utils desktop-file-utils xdg-utils appstream appstream-compose
+          dpkg-dev file "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,5 +1,6 @@
 #pragma once
-// Where the study saver learns how long the user's session has been idle.
+// Where the study saver learns how long the user's session has been idle, and whether
+// something (a full-screen video, a presentation) has asked the desktop to stay awake.
 #include <QtGlobal>
 #include <optional>
 #include <vector>
@@ -12,9 +13,18 @@ public:
     virtual std::optional<qint64> idle_ms() = 0;
 };
 
+class idle_inhibitor {
+public:
+    virtual ~idle_inhibitor() = default;
+    // True while a program holds the session's idle inhibitor; none when it cannot be
+    // read at the moment.
+    virtual std::optional<bool> inhibited() = 0;
+};
+
 enum class idle_kind { x11_screen_saver, mutter_idle_monitor, freedesktop_screen_saver };
 
 // The sources worth trying, best first. An X display of its own has the X11 screen-saver
-// extension; under a Wayland compositor the X display only sees X clients' input, so the
-// desktop's own D-Bus services come first there.
+// extension. Under a Wayland compositor only the desktop's D-Bus services count: the
+// X display there is XWayland's, whose counter misses all input to Wayland programs and
+// would show cards while the student types.
 std::vector<idle_kind> idle_source_order(bool x_display, bool wayland_session);

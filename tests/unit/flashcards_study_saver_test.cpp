@@ -53,7 +53,7 @@ QString contents(const QString &path)
 
 struct flashcards_set_as_default : testing::Test {
     QTemporaryDir root;
-    QByteArray previous_config, previous_path;
+    QByteArray previous_config, previous_path, previous_runtime;
     recording_desktop desktop;
     QString program, saver;
 
@@ -61,7 +61,11 @@ struct flashcards_set_as_default : testing::Test {
     {
         previous_config = qgetenv("XDG_CONFIG_HOME");
         previous_path = qgetenv("PATH");
+        previous_runtime = qgetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(root.filePath(QStringLiteral("config"))));
+        QDir().mkpath(runtime());
+        QFile::setPermissions(runtime(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime()));
         qputenv("PATH", QFile::encodeName(root.filePath(QStringLiteral("bin"))));
         program = root.filePath(QStringLiteral("program folder"));
         QDir().mkpath(program);
@@ -79,7 +83,9 @@ struct flashcards_set_as_default : testing::Test {
         set_program_folder({});
         qputenv("XDG_CONFIG_HOME", previous_config);
         qputenv("PATH", previous_path);
+        qputenv("XDG_RUNTIME_DIR", previous_runtime);
     }
+    QString runtime() const { return root.filePath(QStringLiteral("runtime")); }
     void install_saver_file()
     {
         QFile file(saver);
@@ -111,7 +117,8 @@ TEST_F(flashcards_set_as_default, stores_the_test_registers_and_starts_the_saver
 TEST_F(flashcards_set_as_default, a_running_saver_is_not_started_again)
 {
     install_saver_file();
-    QDir().mkpath(settings_folder());
+    // The lock lives as long as the session does, in the runtime folder.
+    EXPECT_EQ(study_saver_lock_path(), runtime() + QStringLiteral("/kelvo_study_saver.lock"));
     QLockFile running(study_saver_lock_path());
     ASSERT_TRUE(running.tryLock(0));
     EXPECT_TRUE(study_saver_running());

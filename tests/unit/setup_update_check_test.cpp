@@ -1,7 +1,9 @@
 #include "setup/update_check.h"
 #include "banks/records.h"
+#include "working_folder.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTcpServer>
@@ -70,10 +72,12 @@ public:
     bool started(const QString &, int) override { return false; }
 };
 
-// The maker's site moved onto the loopback server, and a program folder of its own.
+// The maker's site moved onto the loopback server, and a program folder and a working
+// folder of its own.
 struct setup_update_check : testing::Test {
     loopback_site site;
     QTemporaryDir program;
+    temporary_working_folder work;
     recording_dialogs dialogs;
     recording_shell shell;
 
@@ -124,6 +128,12 @@ TEST_F(setup_update_check, the_downloaded_version_decides_the_message)
     EXPECT_TRUE(shell.opened_targets.isEmpty()); // every offer was cancelled
 }
 
+QByteArray file_content(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
 TEST_F(setup_update_check, ok_on_the_offer_opens_the_download_page_and_the_file_stays)
 {
     site.body = "5.2";
@@ -131,9 +141,21 @@ TEST_F(setup_update_check, ok_on_the_offer_opens_the_download_page_and_the_file_
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("Update Available"));
     EXPECT_EQ(shell.opened_targets, QStringList{site.address() + QStringLiteral("/eula.htm 1")});
-    QFile file(program.filePath(QStringLiteral("Version.txt")));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("\"5.2\"\r\n"));
+    // Started elsewhere, as an installed program is, the file goes to the working folder
+    // and the program folder stays as installed.
+    EXPECT_EQ(file_content(work.file_path(QStringLiteral("Version.txt"))), QByteArray("\"5.2\"\r\n"));
+    EXPECT_FALSE(QFile::exists(program.filePath(QStringLiteral("Version.txt"))));
+}
+
+TEST_F(setup_update_check, a_program_run_in_its_own_folder_writes_the_file_there)
+{
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(program.path());
+    site.body = "5.11";
+    check_for_upgrade(nullptr);
+    QDir::setCurrent(previous);
+    EXPECT_EQ(only_message(), latest);
+    EXPECT_EQ(file_content(program.filePath(QStringLiteral("Version.txt"))), QByteArray("\"5.11\"\r\n"));
 }
 
 TEST_F(setup_update_check, a_failed_transfer_is_a_missing_connection)

@@ -1,0 +1,29 @@
+#include "app/desktop_identity.h"
+#include "banks/bank_data.h"
+#include "banks/bank_loader.h"
+#include <QGuiApplication>
+
+QString desktop_id_for_test(const QString &test_id)
+{
+    return QLatin1String(component_id) + QStringLiteral(".test") + test_id;
+}
+
+QIcon program_icon()
+{
+    QIcon built_in;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        built_in.addFile(QStringLiteral(":/app/icons/vexo-%1.png").arg(size), QSize(size, size));
+    return QIcon::fromTheme(QLatin1String(component_id), built_in);
+}
+
+void apply_desktop_identity(const QString &raw_command_line)
+{
+    QGuiApplication::setWindowIcon(program_icon());
+    const QString test_id = test_id_from_command_line(raw_command_line);
+    if (!find_bank(test_id))
+        return;
+    // Wayland takes the desktop ID from the desktop file name; X11 docks take it from the
+    // window's class, which is the application name, matched to the launcher's StartupWMClass.
+    QGuiApplication::setDesktopFileName(desktop_id_for_test(test_id));
+    QCoreApplication::setApplicationName(desktop_id_for_test(test_id));
+}
