@@ -33,8 +33,9 @@ const script_line *line_order::next()
     return &lines_[current_];
 }
 
-bool line_order::steer(const script_line &line)
+bool line_order::steer()
 {
+    const script_line &line = lines_[current_];
     if (!is_word(line, "repeat") && !is_word(line, "end"))
         return false;
     if (is_word(line, "end")) {

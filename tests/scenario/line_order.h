@@ -11,9 +11,8 @@ public:
     // The next line to run; nullptr after the last.
     const script_line *next();
     // Runs the line next() gave last when it is `repeat` or `end` and returns true; false
-    // for any other line.
-    // Throws scenario_error when the line is malformed or has no partner.
-    bool steer(const script_line &line);
+    // for any other line. Throws scenario_error when the line is malformed or has no partner.
+    bool steer();
 
 private:
     struct pass {
@@ -21,7 +20,7 @@ private:
         int left;      // passes still to run, this one included
     };
     std::vector<script_line> lines_;
-    std::vector<size_t> partner_; // a `repeat` line's `end` and the reverse; npos when unmatched
+    std::vector<size_t> partner_; // a `repeat` line's `end` and the reverse; size_t(-1) when unmatched
     std::vector<pass> passes_;
     size_t next_ = 0;
     size_t current_ = 0;

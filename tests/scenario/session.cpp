@@ -162,7 +162,8 @@ void scenario_file::pump()
     if (done_)
         return;
     // Hold back while the program processes events of its own (a page wait, the tail of
-    // the running line); a modal window's loop is deeper and lets the next line run.
+    // the running line), and look again shortly: a modal window's loop is deeper and lets
+    // the next line run.
     if (waits_in_progress() > 0 || (busy_level_ >= 0 && event_loop_level() <= busy_level_)) {
         schedule(5);
         return;
@@ -176,7 +177,7 @@ void scenario_file::pump()
     }
     schedule(0); // the following line may have to run inside a modal loop this one opens
     execute(*line);
-    schedule(0);
+    schedule(0); // the line has settled: the next one runs at once
 }
 
 void scenario_file::execute(const script_line &line)
@@ -195,7 +196,7 @@ void scenario_file::execute(const script_line &line)
                 ++totals_.failed;
                 print(QStringLiteral("FAIL %1:%2: %3 \u2014 %4").arg(label_).arg(line.number).arg(v.expected, v.found));
             }
-        } else if (!order_->steer(line) && run_command(*state_, line.words)) {
+        } else if (!order_->steer() && run_command(*state_, line.words)) {
             settle(command_settle_ms);
         }
     } catch (const scenario_error &e) {
