@@ -1,5 +1,7 @@
 #include "tests/scenario/commands.h"
 #include "tests/scenario/controls.h"
+#include "tests/scenario/keys.h"
+#include "tests/scenario/live_page.h"
 #include "tests/scenario/scenario_error.h"
 #include "tests/scenario/settle.h"
 #include "tests/scenario/script.h"
@@ -21,11 +23,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -33,7 +32,6 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextEdit>
-#include <QWebEnginePage>
 #include <memory>
 #include <stdexcept>
 
@@ -297,77 +295,14 @@ void arrow(scenario_state &, const args &a)
     bar->triggerAction(a[1] == QLatin1String("up") ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
 }
 
-constexpr int key_click_delay_ms = 150;
-
-struct key_stroke {
-    Qt::Key key = Qt::Key_unknown;
-    Qt::KeyboardModifiers modifiers;
-    QString text;
-};
-
-key_stroke parse_key(const QString &written)
+// The user brings the window to the front before typing into it or clicking in it.
+void bring_to_front(form *window)
 {
-    static const QHash<QString, Qt::Key> named{
-        {QStringLiteral("enter"), Qt::Key_Return},   {QStringLiteral("return"), Qt::Key_Return},
-        {QStringLiteral("escape"), Qt::Key_Escape},  {QStringLiteral("esc"), Qt::Key_Escape},
-        {QStringLiteral("tab"), Qt::Key_Tab},        {QStringLiteral("backspace"), Qt::Key_Backspace},
-        {QStringLiteral("delete"), Qt::Key_Delete},  {QStringLiteral("del"), Qt::Key_Delete},
-        {QStringLiteral("insert"), Qt::Key_Insert},  {QStringLiteral("space"), Qt::Key_Space},
-        {QStringLiteral("up"), Qt::Key_Up},          {QStringLiteral("down"), Qt::Key_Down},
-        {QStringLiteral("left"), Qt::Key_Left},      {QStringLiteral("right"), Qt::Key_Right},
-        {QStringLiteral("home"), Qt::Key_Home},      {QStringLiteral("end"), Qt::Key_End},
-        {QStringLiteral("pageup"), Qt::Key_PageUp},  {QStringLiteral("pagedown"), Qt::Key_PageDown}};
-    key_stroke stroke;
-    QStringList parts = written.split(QLatin1Char('+'));
-    QString name = parts.takeLast();
-    if (name.isEmpty() && !parts.isEmpty()) { // "Ctrl++"
-        parts.removeLast();
-        name = QStringLiteral("+");
-    }
-    for (const QString &part : parts) {
-        const QString m = part.toLower();
-        if (m == QLatin1String("alt"))
-            stroke.modifiers |= Qt::AltModifier;
-        else if (m == QLatin1String("ctrl") || m == QLatin1String("control"))
-            stroke.modifiers |= Qt::ControlModifier;
-        else if (m == QLatin1String("shift"))
-            stroke.modifiers |= Qt::ShiftModifier;
-        else
-            throw scenario_error{QStringLiteral("unknown modifier %1 in key %2").arg(part, written)};
-    }
-    if (name.size() == 1) {
-        const QChar c = name[0];
-        stroke.key = static_cast<Qt::Key>(c.toUpper().unicode());
-        // "Alt+A" is the access key whatever the case; a capital typed alone is Shift and the letter.
-        if (stroke.modifiers & (Qt::AltModifier | Qt::ControlModifier))
-            return stroke;
-        stroke.text = name;
-        if (c.isUpper())
-            stroke.modifiers |= Qt::ShiftModifier;
-        return stroke;
-    }
-    const QString lower = name.toLower();
-    if (named.contains(lower)) {
-        stroke.key = named.value(lower);
-        if (stroke.key == Qt::Key_Return)
-            stroke.text = QStringLiteral("\r");
-        else if (stroke.key == Qt::Key_Escape)
-            stroke.text = QStringLiteral("\x1b");
-        else if (stroke.key == Qt::Key_Tab)
-            stroke.text = QStringLiteral("\t");
-        else if (stroke.key == Qt::Key_Space)
-            stroke.text = QStringLiteral(" ");
-        return stroke;
-    }
-    if (lower.size() >= 2 && lower[0] == QLatin1Char('f')) {
-        bool ok = false;
-        const int n = lower.mid(1).toInt(&ok);
-        if (ok && n >= 1 && n <= 24) {
-            stroke.key = static_cast<Qt::Key>(Qt::Key_F1 + n - 1);
-            return stroke;
-        }
-    }
-    throw scenario_error{QStringLiteral("unknown key %1").arg(written)};
+    if (window->isActiveWindow())
+        return;
+    window->activateWindow();
+    const QPointer<form> shown(window);
+    process_events_until([shown] { return !shown || shown->isActiveWindow(); }, 500);
 }
 
 void press_key(scenario_state &, const args &a)
@@ -375,18 +310,12 @@ void press_key(scenario_state &, const args &a)
     form *window = loaded_window(a[0]);
     require_reachable(window);
     const key_stroke stroke = parse_key(a[1]);
-    if (!window->isActiveWindow()) {
-        // The user brings the window to the front before typing.
-        window->activateWindow();
-        const QPointer<form> shown(window);
-        process_events_until([shown] { return !shown || shown->isActiveWindow(); }, 500);
-        if (!shown)
-            return;
-    }
+    const QPointer<form> shown(window);
+    bring_to_front(window);
+    if (!shown)
+        return;
     QWidget *target = window->focusWidget() ? window->focusWidget() : window;
     QTest::sendKeyEvent(QTest::Click, target, stroke.key, stroke.text, stroke.modifiers);
-    // A button's access key clicks it a tenth of a second later (its pressed look shows first).
-    settle(1000, key_click_delay_ms);
 }
 
 void move_mouse(scenario_state &, const args &a)
@@ -408,60 +337,29 @@ void close_window(scenario_state &, const args &a)
     window->close();
 }
 
-constexpr int page_click_bound_ms = 5000;
-
-// Clicks a page element. The click reaches the program through the page's channel after
-// the script has returned, so the runner waits for a second, empty call on the same channel
-// to come back; meanwhile the program may open a modal window, inside which the next lines run.
-void click_page_element(html_view *view, const QString &window_name, const QString &id)
-{
-    const QByteArray json = QJsonDocument(QJsonArray{id}).toJson(QJsonDocument::Compact);
-    const QString literal = QString::fromUtf8(json.mid(1, json.size() - 2)); // a JavaScript string
-    if (!view->evaluate(QStringLiteral("!!document.getElementById(%1)").arg(literal)).toBool())
-        throw scenario_error{QStringLiteral("the page in %1 has no element %2").arg(window_name, id)};
-    view->page()->runJavaScript(QStringLiteral(
-        "window.vexo_runner_done = false;"
-        "setTimeout(function() {"
-        "  var e = document.getElementById(%1); if (e) e.click();"
-        "  if (window.vexo_bridge) window.vexo_bridge.relay(-1, function() { window.vexo_runner_done = true; });"
-        "  else window.vexo_runner_done = true;"
-        "}, 0);").arg(literal));
-    // Asks the page again and again; an answer is dropped when the program rewrites the page
-    // meanwhile, so a question without an answer is asked anew.
-    auto done = std::make_shared<bool>(false);
-    QPointer<html_view> alive(view);
-    QElapsedTimer since_asked;
-    process_events_until([&] {
-        if (!alive)
-            return true;
-        if (!since_asked.isValid() || since_asked.elapsed() >= 20) {
-            since_asked.start();
-            alive->page()->runJavaScript(QStringLiteral("window.vexo_runner_done === true"), [done](const QVariant &v) {
-                if (v.toBool())
-                    *done = true;
-            });
-        }
-        return *done;
-    }, page_click_bound_ms);
-}
-
 void page_action(scenario_state &, const args &a)
 {
     form *window = loaded_window(a[0]);
     require_reachable(window);
-    html_view *view = page_of(a[0]);
     const QString &what = a[1];
-    if (what == QLatin1String("choose") || what == QLatin1String("unchoose")) {
+    if (what == QLatin1String("key")) {
+        const key_stroke stroke = parse_key(a[2]);
+        bring_to_front(window);
+        press_key_in_page(page_of(a[0]), a[0], stroke);
+    } else if (what == QLatin1String("clicktext")) {
+        bring_to_front(window);
+        click_text_in_page(page_of(a[0]), a[0], a[2]);
+    } else if (what == QLatin1String("choose") || what == QLatin1String("unchoose")) {
         const int place = whole_number(a[2], QStringLiteral("the answer place"));
-        if (!view->set_answer_input(place, what == QLatin1String("choose")))
+        if (!page_of(a[0])->set_answer_input(place, what == QLatin1String("choose")))
             throw scenario_error{QStringLiteral("the page in %1 has no answer input %2").arg(a[0]).arg(place)};
     } else if (what == QLatin1String("fill")) {
-        if (!view->set_text_input(a[2]))
+        if (!page_of(a[0])->set_text_input(a[2]))
             throw scenario_error{QStringLiteral("the page in %1 has no text box").arg(a[0])};
     } else if (what == QLatin1String("click")) {
-        click_page_element(view, a[0], a[2]);
+        click_page_element(page_of(a[0]), a[0], a[2]);
     } else {
-        throw scenario_error{QStringLiteral("page needs choose, unchoose, fill or click, not %1").arg(what)};
+        throw scenario_error{QStringLiteral("page needs choose, unchoose, fill, click, key or clicktext, not %1").arg(what)};
     }
 }
 
@@ -476,7 +374,12 @@ void advance(scenario_state &, const args &a)
 
 void wait(scenario_state &, const args &)
 {
-    settle(wait_settle_ms, wait_quiet_ms);
+    settle(wait_settle_ms);
+    for (const QString &name : forms::loaded_names())
+        if (form *window = forms::find(name))
+            for (html_view *view : window->findChildren<html_view *>())
+                let_page_finish(view);
+    settle(wait_settle_ms);
 }
 
 struct command {
@@ -507,7 +410,8 @@ const command commands[] = {
     {"key", 2, 2, true, press_key, "key WINDOW KEY"},
     {"mouse", 3, 3, true, move_mouse, "mouse WINDOW.CONTROL X Y"},
     {"close", 1, 1, true, close_window, "close WINDOW"},
-    {"page", 3, 3, true, page_action, "page WINDOW choose|unchoose K, page WINDOW fill TEXT, page WINDOW click ID"},
+    {"page", 3, 3, true, page_action,
+     "page WINDOW choose|unchoose K, page WINDOW fill TEXT, page WINDOW click ID, page WINDOW key KEY, page WINDOW clicktext TEXT"},
     {"advance", 1, 1, true, advance, "advance SECONDS"},
     {"wait", 0, 0, false, wait, "wait"},
 };

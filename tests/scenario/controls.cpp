@@ -286,6 +286,28 @@ QString control_property(const control_ref &c, const QString &property)
     throw scenario_error{QStringLiteral("unknown property %1").arg(property)};
 }
 
+QString focused_control()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus)
+        return {};
+    auto *window = qobject_cast<form *>(focus->window());
+    if (!window)
+        return QString::fromLatin1(focus->metaObject()->className());
+    // Inside a page the focus is on the browser's own input widget; parts of a control
+    // (the text box of a combo box) stand for the control.
+    QWidget *control = nullptr;
+    for (QWidget *w = focus; w && w != window; w = w->parentWidget()) {
+        if (qobject_cast<html_view *>(w)) {
+            control = w;
+            break;
+        }
+        if (!control && !w->objectName().isEmpty() && window->findChild<QWidget *>(w->objectName()) == w)
+            control = w;
+    }
+    return control ? window->form_name() + QLatin1Char('.') + control->objectName() : window->form_name();
+}
+
 QString window_property(form *window, const QString &property)
 {
     if (property == QLatin1String("caption"))

@@ -29,6 +29,9 @@ void require_reachable(form *window);
 bool accepts_input(const control_ref &control);
 
 QString control_property(const control_ref &control, const QString &property);
+// The control that has the keyboard focus as "W.C" (the browser when the focus is inside
+// its page); empty when none has it.
+QString focused_control();
 QString window_property(form *window, const QString &property);
 // "loaded" / "unloaded" / "visible" / "hidden" as `expect W OP STATE` reads them.
 bool window_in_state(const QString &name, const QString &state);

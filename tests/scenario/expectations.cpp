@@ -1,6 +1,7 @@
 #include "tests/scenario/expectations.h"
 #include "tests/scenario/controls.h"
 #include "tests/scenario/globals_table.h"
+#include "tests/scenario/live_page.h"
 #include "tests/scenario/scenario_error.h"
 #include "tests/scenario/script.h"
 #include "platform/errors.h"
@@ -135,6 +136,21 @@ verdict ended_expectation(const scenario_state &state, bool want_ended)
     return {ended == want_ended, expected, ended ? QStringLiteral("the program has ended") : QStringLiteral("the program is running")};
 }
 
+verdict dom_expectation(const QStringList &w)
+{
+    require_words(w, 5, 5, QStringLiteral("dom WINDOW EXPRESSION OP VALUE"));
+    html_view *view = page_of(w[1]);
+    const QString subject = QStringLiteral("dom ") + w[1] + QLatin1Char(' ') + quoted(w[2]);
+    holds(w[3], QString(), QString()); // rejects an unknown comparison before the page is asked
+    const page_value value = evaluate_in_page(view, w[2]);
+    verdict v = compare(subject, w[3], value.text, w[4]);
+    if (!value.ok) {
+        v.passed = false;
+        v.found = QStringLiteral("script error: ") + value.text;
+    }
+    return v;
+}
+
 verdict window_expectation(const QStringList &w)
 {
     const QString &subject = w[0];
@@ -190,6 +206,16 @@ verdict check_expectation(scenario_state &state, const QStringList &w)
     if (what == QLatin1String("page")) {
         require_words(w, 4, 4, QStringLiteral("page WINDOW OP TEXT"));
         return compare(QStringLiteral("page ") + w[1], w[2], page_of(w[1])->written_document(), w[3]);
+    }
+    if (what == QLatin1String("dom"))
+        return dom_expectation(w);
+    if (what == QLatin1String("focus")) {
+        require_words(w, 3, 3, QStringLiteral("focus OP WINDOW.CONTROL"));
+        const QString found = focused_control();
+        verdict v = compare(QStringLiteral("focus"), w[1], found, w[2]);
+        if (found.isEmpty())
+            v.found = QStringLiteral("no control has the focus");
+        return v;
     }
     if (what == QLatin1String("file"))
         return file_expectation(state, w);

@@ -56,6 +56,8 @@ bool copy_folder(const QString &from, const QString &to)
 scenario_file::scenario_file(const QString &label, const QString &program_dir, tally &totals)
     : label_(label), program_dir_(program_dir), totals_(totals)
 {
+    pump_timer_.setSingleShot(true);
+    QObject::connect(&pump_timer_, &QTimer::timeout, &loop_, [this] { pump(); });
 }
 
 scenario_file::~scenario_file()
@@ -93,7 +95,7 @@ void scenario_file::run()
         ++totals_.failed;
         return;
     }
-    lines_ = parse_script(QString::fromUtf8(file.readAll()));
+    order_ = std::make_unique<line_order>(parse_script(QString::fromUtf8(file.readAll())));
     running = this;
     if (prepare()) {
         QTimer watchdog;
@@ -152,7 +154,7 @@ bool scenario_file::prepare()
 
 void scenario_file::schedule(int delay_ms)
 {
-    QTimer::singleShot(delay_ms, &loop_, [this] { pump(); });
+    pump_timer_.start(delay_ms);
 }
 
 void scenario_file::pump()
@@ -160,20 +162,22 @@ void scenario_file::pump()
     if (done_)
         return;
     // Hold back while the program processes events of its own (a page wait, the tail of
-    // the running line); a modal window's loop is deeper and lets the next line run.
+    // the running line), and look again shortly: a modal window's loop is deeper and lets
+    // the next line run.
     if (waits_in_progress() > 0 || (busy_level_ >= 0 && event_loop_level() <= busy_level_)) {
         schedule(5);
         return;
     }
     if (program_has_ended() && !forms::loaded_names().isEmpty())
         state_->remove_windows(); // the program ended in an event between two lines
-    if (next_ >= lines_.size()) {
+    const script_line *line = order_->next();
+    if (!line) {
         finish();
         return;
     }
-    const script_line &line = lines_[next_++];
-    schedule(0); // runs the following line once this one returns, or inside a modal loop it opens
-    execute(line);
+    schedule(0); // the following line may have to run inside a modal loop this one opens
+    execute(*line);
+    schedule(0); // the line has settled: the next one runs at once
 }
 
 void scenario_file::execute(const script_line &line)
@@ -192,8 +196,8 @@ void scenario_file::execute(const script_line &line)
                 ++totals_.failed;
                 print(QStringLiteral("FAIL %1:%2: %3 \u2014 %4").arg(label_).arg(line.number).arg(v.expected, v.found));
             }
-        } else if (run_command(*state_, line.words)) {
-            settle(command_settle_ms, command_quiet_ms);
+        } else if (!order_->steer() && run_command(*state_, line.words)) {
+            settle(command_settle_ms);
         }
     } catch (const scenario_error &e) {
         error(line.number, e.reason);
@@ -234,7 +238,7 @@ void scenario_file::clean_up()
     done_ = true;
     for (int round = 0; round < 3 && !forms::loaded_names().isEmpty(); ++round) {
         state_->remove_windows();
-        settle(500, 10);
+        settle(500);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QStringList left = forms::loaded_names();

@@ -1,11 +1,12 @@
 #pragma once
 // One scenario file run against the program: a fresh working folder and settings store,
 // its lines run as events of the program's own event loop, its outcome counted.
-#include "tests/scenario/script.h"
+#include "tests/scenario/line_order.h"
 #include "tests/scenario/state.h"
 #include <QEventLoop>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
 #include <vector>
 
@@ -37,8 +38,7 @@ private:
     QString label_;
     QString program_dir_;
     tally &totals_;
-    std::vector<script_line> lines_;
-    size_t next_ = 0;
+    std::unique_ptr<line_order> order_;
     int current_line_ = 1;
     bool done_ = false;
     // The event-loop level at which the innermost running line started: the next line may
@@ -51,4 +51,5 @@ private:
     std::unique_ptr<QTemporaryDir> scratch_; // settings store and printed pages
     QString original_folder_;
     QEventLoop loop_;
+    QTimer pump_timer_; // one pending run of pump() at most
 };

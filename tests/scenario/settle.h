@@ -6,14 +6,15 @@
 int event_loop_level();
 // True while a page is loading or the program waits for one.
 bool program_busy();
-// Processes events until done() holds, at most bound_ms. Unlike the program's own waits it
-// does not hold back the next line, which may have to run in a modal window opened meanwhile.
+// Processes events until done() holds, at most bound_ms; sleeps until an event arrives.
+// Unlike the program's own waits it does not hold back the next line, which may have to
+// run in a modal window opened meanwhile.
 void process_events_until(const std::function<bool()> &done, int bound_ms);
-// Processes events until the program is not busy for quiet_ms in a row, at most bound_ms.
-void settle(int bound_ms, int quiet_ms);
+// Processes events until the program is idle, at most bound_ms: no event pending, no page
+// loading or being written, and no timer of a window due within the bound (a button's
+// access key clicks it once its pressed look has shown).
+void settle(int bound_ms);
 
-// Bounds for settling after an ordinary command and for `wait`.
+// Bounds for settling after a command and for `wait`.
 inline constexpr int command_settle_ms = 3000;
-inline constexpr int command_quiet_ms = 15;
 inline constexpr int wait_settle_ms = 10000;
-inline constexpr int wait_quiet_ms = 150;

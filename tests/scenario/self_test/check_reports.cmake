@@ -1,10 +1,13 @@
-# Runs the runner on a scenario whose checks all fail and compares its report, line by
-# line, with the expected one; the runner must also exit with failure.
-execute_process(COMMAND ${RUNNER} runner_reports.scn
-                WORKING_DIRECTORY ${CMAKE_CURRENT_LIST_DIR}
+# Runs the runner on the scenarios DIR/NAME*.scn, whose checks fail in part on purpose, and
+# compares its report, line by line, with DIR/NAME.expected; the runner must also exit with
+# failure.
+file(GLOB scripts RELATIVE ${DIR} ${DIR}/${NAME}*.scn)
+list(SORT scripts)
+execute_process(COMMAND ${RUNNER} ${scripts}
+                WORKING_DIRECTORY ${DIR}
                 OUTPUT_VARIABLE report
                 RESULT_VARIABLE status)
-file(READ ${CMAKE_CURRENT_LIST_DIR}/runner_reports.expected expected)
+file(READ ${DIR}/${NAME}.expected expected)
 if(NOT report STREQUAL expected)
   message(FATAL_ERROR "the runner reported:\n${report}\ninstead of:\n${expected}")
 endif()

@@ -1,0 +1,58 @@
+# `expect global` must read every field of the shared records and every quiz and option
+# global. Lists them from the headers, writes a scenario that reads each one, and runs it:
+# a name the runner does not know is an error there.
+#   -DRUNNER=vexo-scenario -DSOURCE=<source folder> -DWORK=<a folder for the scenario>
+set(lines "")
+set(count 0)
+foreach(header IN ITEMS banks/records.h banks/globals.h)
+  file(READ ${SOURCE}/${header} text)
+  string(REGEX REPLACE "//[^\n]*" "" text "${text}")
+  string(REPLACE ";" "@" text "${text}") # keeps the declarations whole in CMake lists
+  # The members of each struct, an array's with its first index: members_of_<struct>.
+  string(REGEX MATCHALL "struct [a-z_]+ {[^}]*}" structs "${text}")
+  foreach(body IN LISTS structs)
+    string(REGEX MATCH "^struct ([a-z_]+)" _ "${body}")
+    set(record ${CMAKE_MATCH_1})
+    set(members_of_${record} "")
+    string(REGEX MATCHALL "[A-Za-z_][A-Za-z_0-9<>, ]* [a-z_]+( = [^@]*)?@" declarations "${body}")
+    foreach(declaration IN LISTS declarations)
+      string(REGEX MATCH "^([^=]*) ([a-z_]+)( = [^@]*)?@$" _ "${declaration}")
+      set(member "${CMAKE_MATCH_2}")
+      if(CMAKE_MATCH_1 MATCHES "^one_based<")
+        string(APPEND member "(1)")
+      endif()
+      list(APPEND members_of_${record} "${member}")
+    endforeach()
+  endforeach()
+  # Each shared instance: a record's fields are read as record.field, a global's as its name.
+  string(REGEX MATCHALL "extern [^@]+@" instances "${text}")
+  foreach(instance IN LISTS instances)
+    string(REGEX MATCH "^extern (.*) ([a-z_]+)@$" _ "${instance}")
+    set(type "${CMAKE_MATCH_1}")
+    set(name "${CMAKE_MATCH_2}")
+    if(type MATCHES "^one_based<([a-z_]+), [0-9]+>$")
+      set(type "${CMAKE_MATCH_1}")
+      set(name "${name}(1)")
+    endif()
+    if(header STREQUAL "banks/globals.h")
+      set(prefix "")
+    else()
+      set(prefix "${name}.")
+    endif()
+    if(NOT DEFINED members_of_${type} OR members_of_${type} STREQUAL "")
+      message(FATAL_ERROR "no members found for ${type} of ${name} in ${header}")
+    endif()
+    foreach(member IN LISTS members_of_${type})
+      string(APPEND lines "expect global ${prefix}${member} != \"no field holds this\"\n")
+      math(EXPR count "${count} + 1")
+    endforeach()
+  endforeach()
+endforeach()
+file(WRITE ${WORK}/every_global.scn "${lines}")
+execute_process(COMMAND ${RUNNER} every_global.scn
+                WORKING_DIRECTORY ${WORK}
+                OUTPUT_VARIABLE report
+                RESULT_VARIABLE status)
+if(NOT report STREQUAL "${count} passed, 0 failed\n" OR NOT status EQUAL 0)
+  message(FATAL_ERROR "reading the ${count} globals and record fields, the runner reported:\n${report}")
+endif()
