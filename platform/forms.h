@@ -6,6 +6,10 @@
 #include <QString>
 #include <functional>
 
+namespace forms {
+void unload(const QString &name);
+}
+
 class form : public QMainWindow {
     Q_OBJECT
 public:
@@ -19,13 +23,19 @@ public:
     virtual void form_unload() {}
     virtual void form_resize() {}
 
+    // True once the registry has unloaded the window: it runs no more event procedures
+    // while it waits for its deletion.
+    bool is_unloaded() const { return unloaded_; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
+    friend void forms::unload(const QString &name);
     QString name_;
+    bool unloaded_ = false;
 };
 
 namespace forms {

@@ -238,7 +238,7 @@ bool html_view::click_element(const QString &element_id)
 void html_view::print_page(bool with_dialog)
 {
     QPrinter printer;
-    if (with_dialog && !print_dialog(printer, this))
+    if (with_dialog && !print_dialog(printer))
         return;
     bool finished = false;
     bool ok = false;

@@ -542,7 +542,7 @@ void question_window::next_question()
     });
     check_answer();
     // The quiz may have ended while the answer window was open (its time ran out).
-    if (forms::find(form_name()) == this)
+    if (!is_unloaded())
         show_quest();
 }
 
@@ -555,7 +555,7 @@ void question_window::check_answer()
         step(silent, [] { show_answer(); });
     // The quiz may have ended while the answer window was open (its time ran out): the
     // grading is then abandoned.
-    if (forms::find(form_name()) != this)
+    if (is_unloaded())
         return;
     calculate_score();
     step(silent, [] { count_category_totals(); });

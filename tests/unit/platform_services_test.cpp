@@ -72,7 +72,15 @@ TEST(error_log, an_unwritable_log_is_left_alone)
     EXPECT_NO_THROW(step(log_contexts::welcome_load, [] { raise_error(err_file_not_found); }));
 }
 
-TEST(settings, defaults_then_stored_text)
+// A settings store of the test's own: others leave their values in the shared one.
+struct settings : testing::Test {
+    QTemporaryDir store;
+    QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+    void SetUp() override { qputenv("XDG_CONFIG_HOME", QFile::encodeName(store.path())); }
+    void TearDown() override { qputenv("XDG_CONFIG_HOME", previous); }
+};
+
+TEST_F(settings, defaults_then_stored_text)
 {
     EXPECT_EQ(get_setting(keys::studentname), QStringLiteral("STUDENT"));
     EXPECT_EQ(get_setting(keys::radio), QStringLiteral("1"));
@@ -90,7 +98,7 @@ TEST(settings, defaults_then_stored_text)
     EXPECT_TRUE(QFile::exists(settings_folder() + QStringLiteral("/kelvo.ini")));
 }
 
-TEST(settings, a_hand_edited_value_reads_as_written)
+TEST_F(settings, a_hand_edited_value_reads_as_written)
 {
     QDir().mkpath(settings_folder());
     write(settings_folder() + QStringLiteral("/zuzevevez.ini"), "[stuff]\nanswerwhenright=1\nbackb= 1\n");
