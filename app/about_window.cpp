@@ -10,8 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-REGISTER_FORM("About1", about_window);
-
 about_window::about_window() : form(QStringLiteral("About1"))
 {
     setWindowTitle(QStringLiteral("About"));

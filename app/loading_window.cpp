@@ -3,8 +3,6 @@
 #include "platform/geometry.h"
 #include <QLabel>
 
-REGISTER_FORM("loading", loading_window);
-
 loading_window::loading_window() : form(QStringLiteral("loading"))
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);

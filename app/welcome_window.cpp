@@ -18,8 +18,6 @@
 #include <QApplication>
 #include <QFile>
 
-REGISTER_FORM("Welcome", welcome_window);
-
 namespace {
 vb_label *make_label(QWidget *parent, const QString &name, int left, int top, int width, int height, const QString &caption,
                      double points, bool bold = false)

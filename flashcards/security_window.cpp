@@ -22,8 +22,6 @@
 #include <QPushButton>
 #include <algorithm>
 
-REGISTER_FORM("sec_form", security_window);
-
 namespace {
 const QColor black(0, 0, 0);
 const QColor white(255, 255, 255);

@@ -1,4 +1,5 @@
 #include "flashcards/study_saver.h"
+#include "flashcards/study_saver_entry.h"
 #include "banks/records.h"
 #include "flashcards/saver/saver_files.h"
 #include "platform/dialogs.h"

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <map>
 #include "platform/errors.h"
+#include "platform/program.h"
 #include "platform/timer.h"
 
 namespace {
@@ -187,4 +188,11 @@ QStringList forms::loaded_names()
 void forms::on_last_window_gone(std::function<void()> handler)
 {
     last_window_gone() = std::move(handler);
+}
+
+void forms::exit_program()
+{
+    if (last_window_gone())
+        last_window_gone()();
+    end_process();
 }

@@ -40,7 +40,13 @@ private:
 
 namespace forms {
 using factory = std::function<form *()>;
+// Each folder's windows are registered by its register_..._windows() at start-up.
 void register_form(const QString &name, factory make);
+template <class T>
+void register_form(const QString &name)
+{
+    register_form(name, [] { return static_cast<form *>(new T); });
+}
 
 // The loaded window, loading it (and running its load) first when needed.
 form *get(const QString &name);
@@ -63,8 +69,7 @@ QStringList loaded_names();
 
 // Called once no window of the program remains loaded.
 void on_last_window_gone(std::function<void()> handler);
+// Ends the program from a window, as the last window's going does: the handler above
+// (the exit routine) runs, then the process ends.
+[[noreturn]] void exit_program();
 } // namespace forms
-
-// Registers a window class under its name when the program starts.
-#define REGISTER_FORM(name, type) \
-    static const bool type##_registered = (forms::register_form(QStringLiteral(name), [] { return static_cast<form *>(new type); }), true)

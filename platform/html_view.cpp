@@ -184,31 +184,8 @@ html_form html_view::read_form()
         "  if(e.type=='radio'||e.type=='checkbox'){ (checked[e.name]=checked[e.name]||[]).push(e.checked); }"
         "  else if(!(e.name in values)) values[e.name]=String(e.value); }"
         " return {checked:checked, values:values};})()"));
-    html_form form;
     const QVariantMap map = state.toMap();
-    form.checked_ = map.value(QStringLiteral("checked")).toMap();
-    form.values_ = map.value(QStringLiteral("values")).toMap();
-    return form;
-}
-
-bool html_form::radio_checked(const QString &group, int index) const
-{
-    const QVariantList flags = checked_.value(group).toList();
-    if (index < 0 || index >= flags.size())
-        raise_error(err_object_required);
-    return flags[index].toBool();
-}
-
-bool html_form::checkbox_checked(const QString &name) const
-{
-    return radio_checked(name, 0);
-}
-
-QString html_form::text_value(const QString &name) const
-{
-    if (!values_.contains(name))
-        raise_error(err_object_required);
-    return values_.value(name).toString();
+    return html_form(map.value(QStringLiteral("checked")).toMap(), map.value(QStringLiteral("values")).toMap());
 }
 
 bool html_view::set_answer_input(int place, bool checked)

@@ -3,8 +3,7 @@
 #include "results/list_box.h"
 #include "results/results_artwork.h"
 #include "results/score_report.h"
-#include "runner/answer_window.h"
-#include "app/startup.h"
+#include "runner/answer_display.h"
 #include "banks/globals.h"
 #include "banks/records.h"
 #include "platform/clock.h"
@@ -20,8 +19,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-
-REGISTER_FORM("finalscore", results_window);
 
 namespace {
 constexpr int design_width = 9165;
@@ -239,7 +236,7 @@ void results_window::closeEvent(QCloseEvent *event)
 {
     // Closing the results screen ends the program, whatever else is still loaded.
     event->ignore();
-    end_program();
+    forms::exit_program();
 }
 
 void results_window::keyPressEvent(QKeyEvent *event)

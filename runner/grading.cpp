@@ -3,7 +3,7 @@
 #include "banks/records.h"
 #include "platform/errors.h"
 #include "platform/files.h"
-#include "platform/html_view.h"
+#include "platform/html_form.h"
 #include "platform/shell.h"
 #include "platform/text.h"
 

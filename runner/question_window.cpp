@@ -1,5 +1,5 @@
 #include "runner/question_window.h"
-#include "runner/answer_window.h"
+#include "runner/answer_display.h"
 #include "runner/exercise_launchers.h"
 #include "runner/grading.h"
 #include "runner/page_wait.h"
@@ -28,8 +28,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <array>
-
-REGISTER_FORM("quest3", question_window);
 
 namespace {
 

@@ -32,8 +32,6 @@
 #include <QTabWidget>
 #include <QWindow>
 
-REGISTER_FORM("pick_a_quiz", pick_a_quiz_window);
-
 namespace {
 constexpr int minimum_width = 9780;
 constexpr int minimum_height = 6795;

@@ -1,5 +1,6 @@
 // How long the question window takes from a press of "&Next ->" to the next page written
 // and ready, in a real web view. Run: vexo-bench-next (prints the median and the spread).
+#include "app/startup.h"
 #include "banks/bank_loader.h"
 #include "banks/globals.h"
 #include "banks/records.h"
@@ -27,6 +28,7 @@ int main(int argc, char **argv)
     QDir::setCurrent(sandbox.path());
     prepare_web_engine();
     QApplication application(argc, argv);
+    register_program_windows();
     set_end_by_exception(true);
 
     set_program_folder(QStringLiteral(VEXO_PROGRAM_DIR "/"));

@@ -3,6 +3,7 @@
 #include "banks/records.h"
 #include "flashcards/saver/saver_files.h"
 #include "flashcards/study_saver.h"
+#include "flashcards/study_saver_entry.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/settings.h"
