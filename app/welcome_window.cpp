@@ -5,6 +5,7 @@
 #include "banks/bank_loader.h"
 #include "banks/globals.h"
 #include "banks/records.h"
+#include "quiz/session.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/error_log.h"
@@ -146,13 +147,7 @@ void welcome_window::form_load()
         txtTestDescription->setText(test_descriptor.description);
         lRelease->setText(test_descriptor.release);
     });
-    step(welcome_load, [] {
-        for (int slot = 1; slot <= 900; ++slot) {
-            question_table[slot].qid = slot;
-            const int group = slot % 4;
-            question_table[slot].quiz_group = group == 0 ? 4 : group;
-        }
-    });
+    step(welcome_load, [] { number_bank_into_quizzes(); });
     step(welcome_load, [] { forms::unload(QStringLiteral("quest3")); });
     step(welcome_load, [] {
         forms::hide(QStringLiteral("loading"));

@@ -25,7 +25,6 @@ struct quiz_globals {
     QString mail_type;
     int answer_verdict = 0;
     one_based<QString, 1000> given_answers;
-    int retake_request = 0;
     int missed_count = 0;
     QString jump_url;
 };
@@ -45,9 +44,3 @@ struct option_globals {
 
 extern quiz_globals quiz;
 extern option_globals options;
-
-// The question number asked at a position of the quiz.
-inline int question_at(int position)
-{
-    return quiz.quiz_start + (quiz.ask_order[position] - 1) * quiz.quiz_step;
-}

@@ -1,15 +1,16 @@
 cmake_minimum_required(VERSION 3.25)
 # Fails when a source file includes a header its folder's layer may not use.
-#   platform  <-  banks  <-  the window folders (app, setup, runner, results, flashcards)
+#   platform  <-  banks  <-  quiz  <-  the window folders (app, setup, runner, results, flashcards)
 # A window folder includes another window folder only through that folder's public headers
 # below. The saver program (flashcards/saver) uses its own folder and the settings store.
 # Run as: cmake -DSOURCE_DIR=<source folder> -P check_layers.cmake
 
 set(layer_platform 0)
 set(layer_banks 1)
+set(layer_quiz 2)
 set(window_folders app setup runner results flashcards)
 foreach(folder IN LISTS window_folders)
-  set(layer_${folder} 2)
+  set(layer_${folder} 3)
 endforeach()
 
 set(public_headers
@@ -19,10 +20,11 @@ set(public_headers
   results/windows.h
   runner/answer_display.h
   runner/windows.h
+  setup/quiz_start.h
   setup/windows.h)
 
 set(faults "")
-foreach(folder platform banks ${window_folders})
+foreach(folder platform banks quiz ${window_folders})
   file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${folder}/*.cpp ${SOURCE_DIR}/${folder}/*.h)
   foreach(source IN LISTS sources)
     file(STRINGS ${SOURCE_DIR}/${source} includes REGEX "^#include \"[a-z_]+/")

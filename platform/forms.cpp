@@ -94,6 +94,12 @@ form *forms::get(const QString &name)
     return e.window;
 }
 
+void forms::call(const QString &name, const char *procedure)
+{
+    if (!QMetaObject::invokeMethod(get(name), procedure))
+        raise_error(438, QStringLiteral("Object doesn't support this property or method"));
+}
+
 form *forms::find(const QString &name)
 {
     auto it = registry().find(name);

@@ -55,6 +55,10 @@ T *get_as(const QString &name)
 {
     return static_cast<T *>(get(name));
 }
+// Runs a public procedure (a slot without arguments) of the window, loading the window
+// first when needed; raises "Object doesn't support this property or method" when the
+// window has no such procedure.
+void call(const QString &name, const char *procedure);
 // The loaded window or nullptr; never loads.
 form *find(const QString &name);
 bool is_loaded(const QString &name);

@@ -4,7 +4,9 @@
 #include "results/results_artwork.h"
 #include "results/score_report.h"
 #include "runner/answer_display.h"
+#include "setup/quiz_start.h"
 #include "banks/globals.h"
+#include "quiz/selection.h"
 #include "banks/records.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
@@ -100,7 +102,7 @@ results_window::results_window() : form(QStringLiteral("finalscore"))
 
     connect(List1, &list_box::double_clicked, this, [this] { show_question_details(); });
     connect(Command2, &QPushButton::clicked, this, [this] { open_history(); });
-    connect(cmd_retake, &QPushButton::clicked, this, [this] { retake_wrong_answers(); });
+    connect(cmd_retake, &QPushButton::clicked, this, [this] { retake(); });
     connect(Command1, &QPushButton::clicked, this, [this] { quit_to_menu(); });
 }
 
@@ -210,16 +212,12 @@ void results_window::open_history()
     });
 }
 
-void results_window::retake_wrong_answers()
+void results_window::retake()
 {
-    step(silent, [] { quiz.retake_request = quiz.quiz_choice; });
-    // The setup screen's load sees the request and starts the retake at once, hidden.
-    step(silent, [] { forms::get(QStringLiteral("pick_a_quiz")); });
-    if (!forms::is_loaded(QStringLiteral("pick_a_quiz")) && !forms::is_loaded(QStringLiteral("quest3"))) {
-        // Nothing took over: leaving now would end the program with the results unseen.
-        quiz.retake_request = 0;
+    step(silent, [] { retake_wrong_answers(quiz.quiz_choice); });
+    // Nothing took over: leaving now would end the program with the results unseen.
+    if (!forms::is_loaded(QStringLiteral("pick_a_quiz")) && !forms::is_loaded(QStringLiteral("quest3")))
         return;
-    }
     step(silent, [this] { hide(); });
     step(silent, [this] { forms::unload(form_name()); });
 }

@@ -1,6 +1,7 @@
 #include "runner/question_window.h"
 #include "runner/answer_display.h"
 #include "runner/exercise_launchers.h"
+#include "quiz/preparation.h"
 #include "runner/grading.h"
 #include "runner/page_wait.h"
 #include "runner/question_page.h"
@@ -15,7 +16,6 @@
 #include "platform/geometry.h"
 #include "platform/html_view.h"
 #include "platform/program.h"
-#include "platform/random.h"
 #include "platform/settings.h"
 #include "platform/shell.h"
 #include "platform/text.h"
@@ -53,12 +53,6 @@ QPushButton *bar_button(QWidget *parent, const QString &name, int left, int top,
     button->setText(caption);
     set_font(button, family, 8.25, true);
     return button;
-}
-
-bool is_marker(const QString &name)
-{
-    return name == QLatin1String("xxxdnd") || name == QLatin1String("xxsim") || name == QLatin1String("xxxmssim")
-        || name == QLatin1String("xxxmssim2") || name == QLatin1String("winsim");
 }
 
 QString current_size_text()
@@ -295,7 +289,6 @@ void question_window::form_load()
         menufont[0]->setChecked(true);
     });
     step(quest_load, [this] { mnuEmbed->setChecked(app_state.embed_player == 1); });
-    step(quest_load, [] { quiz.retake_request = 0; });
     step(quest_load, [this] {
         menu_showright->setChecked(options.show_answer_when_right == 1);
         menu_showwrong->setChecked(options.show_answer_when_wrong == 1);
@@ -323,10 +316,14 @@ void question_window::form_load()
     });
     Timer1->set_enabled(true);
     centre_window(this);
+    // A quiz started without the setup screen (a retake) has it loaded now, hidden, as
+    // every quiz keeps it.
+    step(quest_load, [] { forms::get(QStringLiteral("pick_a_quiz")); });
 }
 
 void question_window::form_activate()
 {
+    // The setup screen stays loaded, hidden, while a quiz runs.
     step(log_contexts::quest_activate, [] { forms::get(QStringLiteral("pick_a_quiz")); });
 }
 
@@ -383,7 +380,6 @@ void question_window::show_quest()
             b->hide();
         cmd_buttons[0]->setFocus();
     });
-    step(show_quest, [] { randomize(); });
     step(show_quest, [] { ++quiz.current_position; });
     step(show_quest, [this] {
         setWindowTitle(QStringLiteral("Kelvo Practice Test for ") + test_descriptor.test_name + QStringLiteral(" - Question ")
@@ -401,96 +397,27 @@ void question_window::show_quest()
         end_the_test();
         return;
     }
-    step(show_quest, [] { quiz.current_question = question_at(quiz.current_position); });
+    show_prepared_question();
+}
+
+void question_window::show_prepared_question()
+{
+    using log_contexts::show_quest;
+    const prepared_question shown = prepare_position(quiz.current_position, show_quest);
     step(show_quest, [this] {
         qid->setText(str(question_table[quiz.current_question].qid));
         question_number->setText(str(quiz.current_position));
     });
-    prepare_question();
-}
-
-void question_window::prepare_question()
-{
-    using log_contexts::show_quest;
-    std::array<int, 7> order{0, 1, 2, 3, 4, 5, 6};
-    step(show_quest, [] {
-        const question_record &slot = question_table[quiz.current_question];
-        quiz.answer_count = 0;
-        for (int k = 1; k <= 6; ++k)
-            quiz.answer_count += trim(slot.answer[k]).isEmpty() ? 0 : 1;
-    });
     step(show_quest, [&] {
-        if (options.randomize_answers != 1)
-            return;
-        for (int k = 1; k <= quiz.answer_count; ++k)
-            std::swap(order[k], order[int_part(rnd() * quiz.answer_count) + 1]);
-    });
-    step(show_quest, [&] {
-        const QString &kind = question_table[quiz.current_question].kind;
-        if (kind.toLower() == QLatin1String("no_reorder") || kind.left(4).toUpper() == QLatin1String("FILL"))
-            order = {0, 1, 2, 3, 4, 5, 6};
-    });
-    step(show_quest, [] { current_record = question_table[quiz.current_question]; });
-    step(show_quest, [&] {
-        question_record &slot = question_table[quiz.current_question];
-        if (slot.seen != 0)
-            return;
-        slot.seen = 1;
-        for (int k = 1; k <= 6; ++k) {
-            current_record.answer[k] = slot.answer[order[k]];
-            current_record.correct[k] = slot.correct[order[k]];
+        cmd_buttons[2]->setVisible(shown.launch == launch_button::simulator);
+        cmd_buttons[3]->setVisible(shown.launch == launch_button::drag_and_drop);
+        cluebutton->setVisible(shown.clue);
+        for (int i = 0; i < 3; ++i) {
+            exhibitbutton[i]->setVisible(shown.exhibits[i]);
+            diagrambutton[i]->setVisible(shown.diagrams[i]);
         }
-        slot.answer = current_record.answer;
-        slot.correct = current_record.correct;
+        cmdtutor->hide();
     });
-    step(show_quest, [this] { cmd_buttons[0]->setFocus(); });
-    step(show_quest, [this] {
-        app_state.correct_count = 0;
-        for (int k = 1; k <= 6; ++k)
-            app_state.correct_count += current_record.correct[k] == 1 ? 1 : 0;
-        single_answer = app_state.correct_count <= 1;
-    });
-    step(show_quest, [this] {
-        app_state.input_kind = options.use_radio_buttons == -1 && single_answer ? QStringLiteral("Radio_Button") : QStringLiteral("Check_Box");
-        if (current_record.kind.left(4).toUpper() == QLatin1String("FILL"))
-            app_state.input_kind = QStringLiteral("Fill_In");
-        const QString &marker = current_record.diagram[1];
-        if (marker == QLatin1String("xxxdnd"))
-            app_state.input_kind = QStringLiteral("Drag_Drop");
-        else if (marker == QLatin1String("xxxmssim"))
-            app_state.input_kind = QStringLiteral("MS_Sim");
-        else if (marker == QLatin1String("xxxmssim2"))
-            app_state.input_kind = QStringLiteral("MS_Sim2");
-        else if (marker == QLatin1String("xxsim"))
-            app_state.input_kind = QStringLiteral("Sim");
-        else if (marker == QLatin1String("winsim"))
-            app_state.input_kind = QStringLiteral("WinSim");
-    });
-    step(show_quest, [this] { prepare_exercise_files(cmd_buttons[2], cmd_buttons[3]); });
-    step(show_quest, [this] {
-        cluebutton->hide();
-        if (!trim(current_record.clue).isEmpty())
-            cluebutton->show();
-        if (app_state.input_kind == QLatin1String("Sim"))
-            cluebutton->hide();
-    });
-    step(show_quest, [this] {
-        for (int i = 1; i <= 3; ++i) {
-            const QString &name = current_record.exhibit[i];
-            if (!trim(name).isEmpty() && name.toUpper().contains(QStringLiteral(".TXT")))
-                exhibitbutton[i - 1]->show();
-        }
-    });
-    step(show_quest, [this] {
-        for (int i = 1; i <= 3; ++i) {
-            const QString &name = current_record.diagram[i];
-            if (!trim(name).isEmpty() && !is_marker(name))
-                diagrambutton[i - 1]->show();
-        }
-        if (current_record.diagram[2] == QLatin1String("1900") || current_record.diagram[2] == QLatin1String("2950"))
-            diagrambutton[1]->hide();
-    });
-    step(show_quest, [this] { cmdtutor->hide(); });
     QString prefix;
     step(show_quest, [&] { prefix = read_page_prefix(); });
     QString page;

@@ -151,7 +151,6 @@ const table &globals()
         GLOBAL(quiz, mail_type);
         GLOBAL(quiz, answer_verdict);
         GLOBAL(quiz, given_answers);
-        GLOBAL(quiz, retake_request);
         GLOBAL(quiz, missed_count);
         GLOBAL(quiz, jump_url);
 

@@ -2,6 +2,7 @@
 // results screen.
 #include "results/score_report.h"
 #include "banks/globals.h"
+#include "quiz/selection.h"
 #include "banks/records.h"
 #include "platform/errors.h"
 #include <QFile>

@@ -1,7 +1,9 @@
-// The setup screen's load when the results screen asks for a retake of the wrong answers:
-// the quiz starts before the screen is shown, or the screen stays when nothing was wrong.
+// The results screen's retake of the wrong answers: the quiz starts at once, the setup
+// screen loaded behind it showing the quiz; or the screen shows when nothing was wrong.
+#include "setup/quiz_start.h"
 #include "banks/globals.h"
 #include "banks/records.h"
+#include "quiz/session.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/forms.h"
@@ -48,13 +50,9 @@ struct setup_retake : testing::Test {
         reset_program_state();
         set_command_line(QStringLiteral("48101"));
         app_state.app_dir = program_folder();
-        for (int q = 1; q <= 900; ++q) {
-            question_table[q].qid = q;
-            question_table[q].quiz_group = q % 4 == 0 ? 4 : q % 4;
-        }
+        number_bank_into_quizzes();
         quiz.quiz_length = 83;
         quiz.quiz_choice = 3;
-        quiz.retake_request = 3;
         set_dialog_answerer(&dialogs);
         set_shell_recorder(&shell);
     }
@@ -80,13 +78,14 @@ TEST_F(setup_retake, asks_the_wrong_answers_of_the_quiz_unshuffled)
     save_setting(keys::savesettings, QStringLiteral("saved"));
     save_setting(keys::randomquestions1, QStringLiteral(" 1"));
     wrong_answers({11, 3, 6});
-    form *setup = forms::get(QStringLiteral("pick_a_quiz"));
+    retake_wrong_answers(quiz.quiz_choice);
+    form *setup = forms::find(QStringLiteral("pick_a_quiz"));
+    ASSERT_NE(setup, nullptr);
     EXPECT_EQ(quiz.quiz_length, 2);
     EXPECT_EQ(quiz.ask_order[1], 11);
     EXPECT_EQ(quiz.ask_order[2], 3);
     EXPECT_EQ(quiz.quiz_start, 1);
     EXPECT_EQ(quiz.only_wrong_requested, 1);
-    EXPECT_EQ(quiz.retake_request, 0);
     EXPECT_EQ(test_descriptor.wrong_count, 0); // emptied for the quiz now asked
     EXPECT_TRUE(setup->findChild<QCheckBox *>(QStringLiteral("askwrong"))->isChecked());
     EXPECT_TRUE(setup->findChild<QRadioButton *>(QStringLiteral("which_quiz(3)"))->isChecked());
@@ -97,12 +96,13 @@ TEST_F(setup_retake, asks_the_wrong_answers_of_the_quiz_unshuffled)
 TEST_F(setup_retake, with_nothing_wrong_says_so_and_leaves_the_setup_screen)
 {
     wrong_answers({});
-    form *setup = forms::get(QStringLiteral("pick_a_quiz"));
+    retake_wrong_answers(quiz.quiz_choice);
+    form *setup = forms::find(QStringLiteral("pick_a_quiz"));
+    ASSERT_NE(setup, nullptr);
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("You did not get any wrong.")});
     EXPECT_TRUE(setup->isVisible());
     form *questions = forms::find(QStringLiteral("quest3"));
     EXPECT_TRUE(!questions || !questions->isVisible());
-    EXPECT_EQ(quiz.retake_request, 0);
     EXPECT_EQ(question_table[1].result, 0); // no quiz was marked
 }
 

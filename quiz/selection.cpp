@@ -1,5 +1,5 @@
-#include "setup/selection.h"
-#include "setup/student_files.h"
+#include "quiz/selection.h"
+#include "quiz/student_files.h"
 #include "banks/globals.h"
 #include "banks/records.h"
 #include "platform/files.h"
@@ -127,7 +127,7 @@ void load_last_results()
         quiz.last_results[record / 2 + 1] = plain(val(trim(fields[record])));
 }
 
-int question_at_position(int position)
+int question_at(int position)
 {
     return quiz.quiz_start + (quiz.ask_order[position] - 1) * quiz.quiz_step;
 }
@@ -192,7 +192,7 @@ double shuffle_range()
 void shuffle_ask_order()
 {
     const double range = shuffle_range();
-    const auto beyond_bank = [](int place) { return question_at_position(place) > quiz.bank_question_count; };
+    const auto beyond_bank = [](int place) { return question_at(place) > quiz.bank_question_count; };
     for (int i = 1; i <= quiz.quiz_length; ++i) {
         int r = int_part(range * rnd() + 1);
         // When the count is not a multiple of four the last draw can name a question

@@ -1,4 +1,4 @@
-#include "setup/student_files.h"
+#include "quiz/student_files.h"
 #include "banks/records.h"
 #include "platform/files.h"
 #include "platform/text.h"
