@@ -19,9 +19,7 @@ struct quiz_globals {
     int current_position = 0;
     int current_question = 0;
     int right_count = 0;
-    int next_pressed = 0;
     int answer_count = 0;
-    int print_mode = 1;
     QString mail_type;
     int answer_verdict = 0;
     one_based<QString, 1000> given_answers;

@@ -64,7 +64,6 @@ struct app_state_record {
     int embed_player = 0;
     int browser_primed = 0;
     QString page_head;
-    int page_ready = 0;
     one_based<QString, 6> answer_labels;
     int correct_count = 0;
     QString input_kind;

@@ -99,10 +99,7 @@ html_view::html_view(QWidget *parent)
     script.setRunsOnSubFrames(false);
     page->scripts().insert(script);
     connect(this, &QWebEngineView::loadStarted, this, [this] { loading_ = true; });
-    connect(this, &QWebEngineView::loadFinished, this, [this](bool) {
-        loading_ = false;
-        emit document_complete();
-    });
+    connect(this, &QWebEngineView::loadFinished, this, [this](bool) { loading_ = false; });
 }
 
 html_view::~html_view() = default;
@@ -115,6 +112,12 @@ void html_view::navigate(const QString &address)
     const QUrl url = target.startsWith(QLatin1Char('/')) ? QUrl::fromLocalFile(target) : QUrl(target);
     loading_ = true;
     load(url);
+}
+
+void html_view::navigate_and_wait(const QString &address, int timeout_ms)
+{
+    navigate(address);
+    wait_until([this] { return !loading_; }, timeout_ms);
 }
 
 QVariant html_view::evaluate(const QString &script)

@@ -21,6 +21,8 @@ public:
 
     // Navigates to an address; "FILE://" addresses and bare paths name local files.
     void navigate(const QString &address);
+    // Navigates, then processes events until the document is complete or the time is up.
+    void navigate_and_wait(const QString &address, int timeout_ms);
     // True from a navigation until its document is complete.
     bool busy() const { return loading_; }
     // Clears the document and writes the text as the whole new document, in one piece.
@@ -49,10 +51,6 @@ public:
 
     // Runs a script and waits for its result (up to a few seconds).
     QVariant evaluate(const QString &script);
-
-signals:
-    // The browser finished loading a navigated document.
-    void document_complete();
 
 private:
     friend class html_bridge;

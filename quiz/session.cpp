@@ -34,6 +34,16 @@ void reload_question_table()
     step(silent, [] { randomize(); });
 }
 
+bool quiz_timer_running()
+{
+    return options.timed_quiz == 1;
+}
+
+void stop_quiz_timer()
+{
+    options.timed_quiz = 99;
+}
+
 build_outcome build_quiz(const quiz_request &request)
 {
     step(silent, [] {

@@ -29,6 +29,11 @@ struct quiz_request {
     option_values options;
 };
 
+// The quiz timer counts down while timed_quiz is 1. Stopped (time up, or the results of
+// the quiz shown), it stays so until the next quiz is built.
+bool quiz_timer_running();
+void stop_quiz_timer();
+
 // Builds the quiz: clears the last quiz's counters and typed answers, takes the timer,
 // count and name (stored for next time), reads the student's results file, chooses the
 // quiz, hands the options over, builds the asking order, marks the quiz in last_results

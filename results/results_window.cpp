@@ -5,8 +5,8 @@
 #include "results/score_report.h"
 #include "runner/answer_display.h"
 #include "setup/quiz_start.h"
+#include "quiz/session.h"
 #include "banks/globals.h"
-#include "quiz/selection.h"
 #include "banks/records.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
@@ -109,8 +109,7 @@ results_window::results_window() : form(QStringLiteral("finalscore"))
 void results_window::form_load()
 {
     using log_contexts::finalscore_load;
-    // The quiz timer counts down only while timed_quiz is 1.
-    step(finalscore_load, [] { options.timed_quiz = 99; });
+    step(finalscore_load, [] { stop_quiz_timer(); });
     step(finalscore_load, [] { write_testing_log_first_section(); });
     step(finalscore_load, [this] { cmd_retake->show(); });
     step(finalscore_load, [this] { setWindowTitle(QStringLiteral("Practice Test Results for: ") + test_descriptor.test_name); });
@@ -201,7 +200,7 @@ void results_window::show_question_details()
         const int n = question_at(position_of_line(line));
         current_record = question_table[n];
         quiz.current_question = n;
-        show_answer();
+        show_answer(answer_display::shown);
     });
 }
 

@@ -1,6 +1,6 @@
 #include "results/score_report.h"
-#include "banks/globals.h"
 #include "quiz/selection.h"
+#include "banks/globals.h"
 #include "banks/records.h"
 #include "platform/errors.h"
 #include "platform/files.h"

@@ -27,21 +27,18 @@ bool done_in_exercise_program(const QString &marker)
 
 } // namespace
 
-QString build_answer_content(const question_record &record)
+answer_content build_answer_content(const question_record &record)
 {
     const QString explanation = fix_image_path(record.explanation);
-    if (record.result == 1)
-        quiz.answer_verdict = 1;
-    else if (record.result == 2)
-        quiz.answer_verdict = 99;
+    const int verdict = record.result == 1 ? 1 : record.result == 2 ? 99 : 0;
     if (done_in_exercise_program(record.diagram[1]))
-        return explanation + QStringLiteral("<br><br>") + record.reference;
+        return {explanation + QStringLiteral("<br><br>") + record.reference, verdict};
     QString line;
-    if (record.result != 1 && record.result != 2)
+    if (verdict == 0)
         // A question of the quiz that was never graded (ended early or out of time) has
         // no verdict of its own to show.
         line = QStringLiteral("Not answered.") + QStringLiteral("<br>") + QStringLiteral("The correct answer(s): ");
-    else if (quiz.answer_verdict == 1)
+    else if (verdict == 1)
         line = QStringLiteral("Correct.") + QStringLiteral("<br>") + QStringLiteral("The answer(s): ");
     else
         line = QStringLiteral("Incorrect.  Your answer was: ") + quiz.given_answers[quiz.current_question] + QStringLiteral("<br>")
@@ -64,16 +61,15 @@ QString build_answer_content(const question_record &record)
     body += QStringLiteral("<br><br><br>") + explanation + QStringLiteral("<br><br>") + record.reference;
 
     if (test_descriptor.put_answer == QLatin1String("bottom"))
-        return body + QStringLiteral("<br><br><br>") + line;
-    return line + body;
+        return {body + QStringLiteral("<br><br><br>") + line, verdict};
+    return {line + body, verdict};
 }
 
 QString build_answer_page(const QString &content, const question_record &record)
 {
-    if (app_state.font_size < 1)
-        app_state.font_size = 12;
-    QString page = crlf + QStringLiteral("<style>") + crlf + QStringLiteral("BODY{font-size:") + str(app_state.font_size)
-        + QStringLiteral(" pt}") + crlf + QStringLiteral("TABLE{font-size:") + str(app_state.font_size) + QStringLiteral(" pt}") + crlf
+    const int font_size = page_font_size(app_state.font_size);
+    QString page = crlf + QStringLiteral("<style>") + crlf + QStringLiteral("BODY{font-size:") + str(font_size)
+        + QStringLiteral(" pt}") + crlf + QStringLiteral("TABLE{font-size:") + str(font_size) + QStringLiteral(" pt}") + crlf
         + QStringLiteral("BODY{font-family:") + app_state.font_name + QStringLiteral("}") + crlf + QStringLiteral("</style>") + crlf
         + content;
     page += QStringLiteral("<br><br>") + QStringLiteral(" QID: ") + plain(record.qid) + QLatin1Char(' ') + test_descriptor.test_name

@@ -1,7 +1,7 @@
 #include "runner/answer_window.h"
 #include "runner/answer_display.h"
 #include "runner/answer_page.h"
-#include "runner/page_wait.h"
+#include "runner/question_page.h"
 #include "banks/globals.h"
 #include "banks/records.h"
 #include "platform/controls.h"
@@ -26,11 +26,6 @@ const QString answer_page_look = QStringLiteral(
     "a { color: #14548c; } img { max-width: 100%; }");
 constexpr int design_height = 6645;
 
-QPushButton *next_button_of_question_window()
-{
-    form *question = forms::find(QStringLiteral("quest3"));
-    return question ? question->findChild<QPushButton *>(QStringLiteral("cmd_buttons(0)")) : nullptr;
-}
 } // namespace
 
 answer_window::answer_window() : form(QStringLiteral("theanswer"))
@@ -53,7 +48,6 @@ answer_window::answer_window() : form(QStringLiteral("theanswer"))
     set_font(Closeb, QStringLiteral("MS Sans Serif"), 8.25, true);
     resize(px(design_width), px(design_height));
 
-    connect(Text1, &html_view::document_complete, this, [] { app_state.page_ready = -1; });
     connect(Command1, &QPushButton::clicked, this, [this] {
         step(silent, [this] {
             const QString user = quiz.mail_type == QLatin1String("outlook") ? QString() : get_setting(keys::email);
@@ -62,24 +56,11 @@ answer_window::answer_window() : form(QStringLiteral("theanswer"))
     });
     connect(webcmd, &QPushButton::clicked, this, [this] { step(silent, [this] { open_document(this, quiz.jump_url, show_normal); }); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Closeb, &QPushButton::clicked, this, [this] {
-        step(silent, [] {
-            if (QPushButton *next = next_button_of_question_window())
-                next->setEnabled(true);
-        });
-        hide();
-    });
+    connect(Closeb, &QPushButton::clicked, this, [this] { hide(); });
 }
 
 void answer_window::form_load()
 {
-    step(silent, [] {
-        if (quiz.next_pressed == 0)
-            return;
-        if (QPushButton *next = next_button_of_question_window())
-            next->setEnabled(false);
-        quiz.next_pressed = 0;
-    });
     width_gap = design_width - twips(Text1->width());
     height_gap = design_height - twips(Text1->height());
 }
@@ -100,10 +81,9 @@ void answer_window::form_resize()
 
 void answer_window::set_wow_explanation_html(const QString &content)
 {
+    step(silent, [] { app_state.font_size = page_font_size(app_state.font_size); });
     const QString page = build_answer_page(content, current_record);
-    step(silent, [] { app_state.page_ready = 0; });
-    step(silent, [this] { Text1->navigate(QStringLiteral("FILE://") + app_state.media_dir + QStringLiteral("blank.htm")); });
-    step(silent, [] { wait_until_page_ready(); });
+    step(silent, [this] { Text1->navigate_and_wait(QStringLiteral("FILE://") + app_state.media_dir + QStringLiteral("blank.htm"), 2000); });
     step(silent, [&] { Text1->write_document(app_state.page_head + page + QStringLiteral("</body></html>")); });
     step(silent, [this] { Text1->add_style_sheet(answer_page_look); });
     step(silent, [this] {
@@ -136,17 +116,22 @@ void answer_window::Command2_Click()
     }
 }
 
-void show_answer()
+void show_answer(answer_display how)
 {
     step(silent, [] { current_record = question_table[quiz.current_question]; });
     QString content;
-    step(silent, [&] { content = build_answer_content(current_record); });
+    step(silent, [&] {
+        const answer_content built = build_answer_content(current_record);
+        content = built.text;
+        if (built.verdict != 0)
+            quiz.answer_verdict = built.verdict;
+    });
     step(silent, [] { forms::unload(QStringLiteral("theanswer")); });
     auto *window = static_cast<answer_window *>(forms::get(QStringLiteral("theanswer")));
     window->set_wow_explanation_html(content);
     window->show_web_link(content);
     centre_window(window);
-    if (quiz.print_mode == 99) {
+    if (how == answer_display::printed) {
         window->Command2_Click();
         window->hide();
         return;

@@ -1,6 +1,6 @@
 #include "runner/grading.h"
-#include "banks/globals.h"
 #include "quiz/selection.h"
+#include "banks/globals.h"
 #include "banks/records.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -84,7 +84,7 @@ int grade_current_question()
 {
     const int number = quiz.current_question;
     question_record &slot = question_table[number];
-    question_record &record = current_record;
+    const question_record &record = current_record;
     int verdict = 1;
     quiz.given_answers[number].clear();
     const QString &marker = record.diagram[1];
@@ -104,8 +104,8 @@ int grade_current_question()
             quiz.given_answers[number] = slot.typed_answer;
             bool matched = false;
             for (int k = 1; k <= 6; ++k) {
-                record.answer[k].replace(QChar(0x2013), QLatin1Char('-'));
-                const QString accepted = trim(record.answer[k]).toUpper();
+                // An answer written with an en dash accepts a typed hyphen.
+                const QString accepted = trim(QString(record.answer[k]).replace(QChar(0x2013), QLatin1Char('-'))).toUpper();
                 if (!accepted.isEmpty() && accepted == typed)
                     matched = true;
             }

@@ -200,14 +200,23 @@ QString read_page_prefix()
     return prefix;
 }
 
-QString build_question_page(question_record &record)
+int page_font_size(int chosen)
+{
+    return chosen < 1 ? 12 : chosen;
+}
+
+question_record with_media_paths(question_record record)
 {
     record.text = fix_image_path(record.text);
     record.explanation = fix_image_path(record.explanation);
     for (int k = 1; k <= 6; ++k)
         record.answer[k] = fix_image_path(record.answer[k]);
-    if (app_state.font_size < 1)
-        app_state.font_size = 12;
+    return record;
+}
+
+QString build_question_page(const question_record &record)
+{
+    const int font_size = page_font_size(app_state.font_size);
 
     QString diagrams;
     for (int i = 1; i <= 3; ++i) {
@@ -245,8 +254,8 @@ QString build_question_page(question_record &record)
                 + Q + address + Q + QStringLiteral("> ") + crlf + QStringLiteral("Click Here to View the Online Tutor</a>") + crlf;
     }
 
-    return crlf + QStringLiteral("<style>") + crlf + QStringLiteral("BODY{font-size:") + str(app_state.font_size) + QStringLiteral(" pt}")
-        + crlf + QStringLiteral("TABLE{font-size:") + str(app_state.font_size) + QStringLiteral(" pt}") + crlf
+    return crlf + QStringLiteral("<style>") + crlf + QStringLiteral("BODY{font-size:") + str(font_size) + QStringLiteral(" pt}")
+        + crlf + QStringLiteral("TABLE{font-size:") + str(font_size) + QStringLiteral(" pt}") + crlf
         + QStringLiteral("BODY{font-family:") + app_state.font_name + QStringLiteral("}") + crlf + QStringLiteral("</style>") + crlf
         + QStringLiteral("<table border=0 cellpadding=0 cellspacing=0 width=100% height=100% >") + build_tab_strip(1)
         + QStringLiteral("<tr><td valign=top>") + str(quiz.current_position) + QStringLiteral(".) ") + record.text + QStringLiteral("<p>")

@@ -19,5 +19,11 @@ QString build_tab_strip(int active_tab);
 QString tutor_address(const QString &tutor_id, const QStringList &media_suffixes);
 // The text of "q_bottom.ini" in the program folder, CR LF before every line.
 QString read_page_prefix();
-// The markup of the question, built from the working copy (whose image paths it fixes).
-QString build_question_page(question_record &record);
+// The font size the pages use: the chosen one, or 12 while none is (below 1). The windows
+// keep it as the chosen size once a page is drawn.
+int page_font_size(int chosen);
+// The record with the media folder put before its first picture in the text, the
+// explanation and each answer, as the page shows them.
+question_record with_media_paths(question_record record);
+// The markup of the question, built from the working copy as given.
+QString build_question_page(const question_record &record);

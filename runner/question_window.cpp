@@ -2,8 +2,8 @@
 #include "runner/answer_display.h"
 #include "runner/exercise_launchers.h"
 #include "quiz/preparation.h"
+#include "quiz/session.h"
 #include "runner/grading.h"
-#include "runner/page_wait.h"
 #include "runner/question_page.h"
 #include "runner/results_file.h"
 #include "banks/globals.h"
@@ -132,7 +132,6 @@ question_window::question_window() : form(QStringLiteral("quest3"))
         connect(diagrambutton[i], &QPushButton::clicked, this,
                 [this, i] { open_viewer(QStringLiteral("Diagram"), current_record.diagram[i + 1]); });
     }
-    connect(WebBrowser1, &html_view::document_complete, this, [] { app_state.page_ready = -1; });
     connect(Timer1, &window_timer::tick, this, [this] { timer_tick(); });
     qApp->installEventFilter(this);
 }
@@ -147,9 +146,7 @@ void question_window::build_menus()
     };
     QMenu *file = menuBar()->addMenu(QStringLiteral("F&ile"));
     connect(action(file, QStringLiteral("menu_printquestion"), QStringLiteral("&Print Question")), &QAction::triggered, this, [] {
-        quiz.print_mode = 99;
-        step(silent, [] { show_answer(); });
-        quiz.print_mode = 1;
+        step(silent, [] { show_answer(answer_display::printed); });
         step(silent, [] { forms::unload(QStringLiteral("theanswer")); });
     });
     connect(action(file, QStringLiteral("menu_quittest"), QStringLiteral("&End and Grade This Quiz")), &QAction::triggered, this, [this] {
@@ -372,7 +369,6 @@ void question_window::show_quest()
 {
     using log_contexts::show_quest;
     step(show_quest, [this] {
-        quiz.next_pressed = 0;
         cmd_buttons[0]->setEnabled(true);
         cmd_buttons[2]->hide();
         cmd_buttons[3]->hide();
@@ -420,6 +416,9 @@ void question_window::show_prepared_question()
     });
     QString prefix;
     step(show_quest, [&] { prefix = read_page_prefix(); });
+    // The page shows its pictures from the media folder, and so does the working copy from now.
+    step(show_quest, [] { current_record = with_media_paths(current_record); });
+    step(show_quest, [] { app_state.font_size = page_font_size(app_state.font_size); });
     QString page;
     step(show_quest, [&] { page = prefix + build_question_page(current_record); });
     step(show_quest, [&] { set_wow_question_html(page); });
@@ -433,9 +432,7 @@ void question_window::set_wow_question_html(const QString &page)
             return;
         app_state.browser_primed = 123;
         app_state.page_head = build_page_head();
-        app_state.page_ready = 0;
-        WebBrowser1->navigate(QStringLiteral("FILE://") + app_state.media_dir + QStringLiteral("blank.htm"));
-        wait_until_page_ready();
+        WebBrowser1->navigate_and_wait(QStringLiteral("FILE://") + app_state.media_dir + QStringLiteral("blank.htm"), 2000);
     });
     step(silent, [&] { WebBrowser1->write_document(app_state.page_head + page + QStringLiteral("</body></html>")); });
     step(silent, [this] {
@@ -453,7 +450,6 @@ void question_window::HTML_Click(const QString &argument)
 
 void question_window::next_clicked()
 {
-    quiz.next_pressed = -1;
     step(silent, [this] { WebBrowser1->setFocus(); });
     step(silent, [this] { capture_answer(WebBrowser1->read_form(), true); });
     next_question();
@@ -476,12 +472,16 @@ void question_window::check_answer()
     int verdict = 0;
     step(silent, [&] { verdict = grade_current_question(); });
     const bool show = verdict == 1 ? options.show_answer_when_right == 1 : options.show_answer_when_wrong == 1;
-    if (verdict != 0 && show)
-        step(silent, [] { show_answer(); });
-    // The quiz may have ended while the answer window was open (its time ran out): the
-    // grading is then abandoned.
-    if (is_unloaded())
-        return;
+    if (verdict != 0 && show) {
+        // A second Next waits while the answer window is open.
+        cmd_buttons[0]->setEnabled(false);
+        step(silent, [] { show_answer(answer_display::shown); });
+        // The quiz may have ended while the answer window was open (its time ran out):
+        // the grading is then abandoned.
+        if (is_unloaded())
+            return;
+        cmd_buttons[0]->setEnabled(true);
+    }
     calculate_score();
     step(silent, [] { count_category_totals(); });
 }
@@ -536,7 +536,7 @@ void question_window::end_the_test()
 void question_window::timer_tick()
 {
     using log_contexts::timer1_timer;
-    if (options.timed_quiz != 1)
+    if (!quiz_timer_running())
         return;
     qint64 elapsed = 0;
     double minutes_left = 0;
@@ -545,7 +545,7 @@ void question_window::timer_tick()
         minutes_left = options.time_limit_minutes - int_part(elapsed * 10.0 / 60) / 10.0;
     });
     if (elapsed > static_cast<qint64>(options.time_limit_minutes) * 60) {
-        options.timed_quiz = 99;
+        stop_quiz_timer();
         step(timer1_timer, [] { message_box(QStringLiteral("Time has expired")); });
         step(timer1_timer, [] {
             forms::unload(QStringLiteral("finalscore"));

@@ -1,8 +1,8 @@
 // The score, question list, wrong list, category breakdown and testing.log of the
 // results screen.
 #include "results/score_report.h"
-#include "banks/globals.h"
 #include "quiz/selection.h"
+#include "banks/globals.h"
 #include "banks/records.h"
 #include "platform/errors.h"
 #include <QFile>

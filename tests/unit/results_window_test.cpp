@@ -1,6 +1,6 @@
 // The results screen's load and its history entry, on a quiz set up in the records.
-#include "banks/globals.h"
 #include "quiz/selection.h"
+#include "banks/globals.h"
 #include "banks/records.h"
 #include "platform/forms.h"
 #include "platform/geometry.h"

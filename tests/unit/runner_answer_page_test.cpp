@@ -30,20 +30,22 @@ TEST_F(answer_page_test, verdict_line_at_the_top_or_the_bottom)
 {
     const QString body = "<br><br>Q?<br>A.)  a<br>B.)  b<br>E.)  e<br><br><br>Because.<br><br>ref(1)";
     record.result = 1;
-    EXPECT_EQ(build_answer_content(record), "Correct.<br>The answer(s):  A" + body);
-    EXPECT_EQ(quiz.answer_verdict, 1);
+    EXPECT_EQ(build_answer_content(record).text, "Correct.<br>The answer(s):  A" + body);
+    EXPECT_EQ(build_answer_content(record).verdict, 1);
 
     record.result = 2;
     quiz.given_answers[9] = QStringLiteral(" B D");
-    EXPECT_EQ(build_answer_content(record), "Incorrect.  Your answer was:  B D<br>The correct answer(s):  A" + body);
-    EXPECT_EQ(quiz.answer_verdict, 99);
+    EXPECT_EQ(build_answer_content(record).text, "Incorrect.  Your answer was:  B D<br>The correct answer(s):  A" + body);
+    EXPECT_EQ(build_answer_content(record).verdict, 99);
 
     test_descriptor.put_answer = QStringLiteral("bottom");
-    EXPECT_EQ(build_answer_content(record), body + "<br><br><br>Incorrect.  Your answer was:  B D<br>The correct answer(s):  A");
+    EXPECT_EQ(build_answer_content(record).text, body + "<br><br><br>Incorrect.  Your answer was:  B D<br>The correct answer(s):  A");
 
     record.result = 3;
     test_descriptor.put_answer = QStringLiteral("top");
-    EXPECT_EQ(build_answer_content(record), "Not answered.<br>The correct answer(s):  A" + body);
+    EXPECT_EQ(build_answer_content(record).text, "Not answered.<br>The correct answer(s):  A" + body);
+    EXPECT_EQ(build_answer_content(record).verdict, 0); // answer_verdict is left as it was
+    EXPECT_EQ(quiz.answer_verdict, 0);
 }
 
 TEST_F(answer_page_test, fill_in_and_exercises)
@@ -51,9 +53,9 @@ TEST_F(answer_page_test, fill_in_and_exercises)
     record.kind = QStringLiteral("fill_in_the_blank");
     record.answer[1] = QStringLiteral("chmod");
     record.result = 1;
-    EXPECT_EQ(build_answer_content(record), "Correct.<br>The answer(s): chmod<br><br>Q?<br><br><br>Because.<br><br>ref(1)");
+    EXPECT_EQ(build_answer_content(record).text, "Correct.<br>The answer(s): chmod<br><br>Q?<br><br><br>Because.<br><br>ref(1)");
     record.diagram[1] = QStringLiteral("xxxdnd");
-    EXPECT_EQ(build_answer_content(record), "Because.<br><br>ref(1)");
+    EXPECT_EQ(build_answer_content(record).text, "Because.<br><br>ref(1)");
 }
 
 TEST_F(answer_page_test, web_link_takes_the_last_address)

@@ -85,6 +85,7 @@ TEST_F(grading_test, choices_and_typed_answers)
         EXPECT_EQ(quiz.given_answers[7], QString::fromLatin1(c.given)) << c.name;
         EXPECT_EQ(slot.result, c.verdict == 1 ? 1 : 2) << c.name;
         EXPECT_EQ(quiz.last_results[7], c.verdict == 1 ? QStringLiteral("0") : QStringLiteral("1")) << c.name;
+        EXPECT_TRUE(current_record.answer == slot.answer) << c.name << ": the shown copy keeps its answers";
     }
 }
 

@@ -1,9 +1,9 @@
 // The results screen's retake of the wrong answers: the quiz starts at once, the setup
 // screen loaded behind it showing the quiz; or the screen shows when nothing was wrong.
 #include "setup/quiz_start.h"
+#include "quiz/session.h"
 #include "banks/globals.h"
 #include "banks/records.h"
-#include "quiz/session.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/forms.h"
