@@ -42,3 +42,14 @@ struct option_globals {
 
 extern quiz_globals quiz;
 extern option_globals options;
+
+// answer_verdict: the verdict of the latest grading.
+constexpr int verdict_right = 1;
+constexpr int verdict_wrong = 99;
+// only_wrong_requested: whether the quiz asks only what the results file marks wrong.
+constexpr int wrong_requested = 1;
+constexpr int wrong_not_requested = 99;
+// timed_quiz: the quiz timer counts down while on; stopped once time is up or the results
+// are shown.
+constexpr int quiz_timer_on = 1;
+constexpr int quiz_timer_stopped = 99;

@@ -42,6 +42,8 @@ struct test_descriptor_record {
 
 constexpr int vb_true = -1;
 constexpr int vb_false = 0;
+// browser_primed: the question window's browser has its blank page and page head.
+constexpr int browser_is_primed = 123;
 
 struct category_table_record {
     one_based<QString, 150> name;

@@ -76,6 +76,10 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 };
 
+// A label with its name and its caption as plain text, placed in twips.
+vb_label *make_label(QWidget *parent, const QString &name, int left, int top, int width, int height, const QString &caption,
+                     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+
 // Loads a picture file as the runtime does: File not found when missing, Invalid
 // picture when it cannot be read.
 QPixmap load_picture(const QString &path);

@@ -1,6 +1,7 @@
 #include "quiz/preparation.h"
 #include "quiz/selection.h"
 #include "banks/globals.h"
+#include "banks/question_kinds.h"
 #include "banks/records.h"
 #include "platform/files.h"
 #include "platform/random.h"
@@ -8,18 +9,10 @@
 
 namespace {
 
-const QString crlf = QStringLiteral("\r\n");
-
-bool is_marker(const QString &name)
-{
-    return name == QLatin1String("xxxdnd") || name == QLatin1String("xxsim") || name == QLatin1String("xxxmssim")
-        || name == QLatin1String("xxxmssim2") || name == QLatin1String("winsim");
-}
-
 QString input_kind_of(const question_record &record, bool single_answer)
 {
-    QString kind = options.use_radio_buttons == -1 && single_answer ? QStringLiteral("Radio_Button") : QStringLiteral("Check_Box");
-    if (record.kind.left(4).toUpper() == QLatin1String("FILL"))
+    QString kind = options.use_radio_buttons == vb_true && single_answer ? QStringLiteral("Radio_Button") : QStringLiteral("Check_Box");
+    if (is_fill_in(record.kind))
         kind = QStringLiteral("Fill_In");
     const QString &marker = record.diagram[1];
     if (marker == QLatin1String("xxxdnd"))
@@ -99,7 +92,7 @@ prepared_question prepare_position(int position, const log_context &where)
     });
     step(where, [&] {
         const QString &kind = question_table[quiz.current_question].kind;
-        if (kind.toLower() == QLatin1String("no_reorder") || kind.left(4).toUpper() == QLatin1String("FILL"))
+        if (kind.toLower() == QLatin1String("no_reorder") || is_fill_in(kind))
             order = {0, 1, 2, 3, 4, 5, 6};
     });
     step(where, [] { current_record = question_table[quiz.current_question]; });
@@ -135,7 +128,7 @@ prepared_question prepare_position(int position, const log_context &where)
     step(where, [&] {
         for (int i = 1; i <= 3; ++i) {
             const QString &name = current_record.diagram[i];
-            shown.diagrams[i - 1] = !trim(name).isEmpty() && !is_marker(name);
+            shown.diagrams[i - 1] = !trim(name).isEmpty() && !is_exercise_marker(name);
         }
         if (current_record.diagram[2] == QLatin1String("1900") || current_record.diagram[2] == QLatin1String("2950"))
             shown.diagrams[1] = false;

@@ -132,6 +132,11 @@ int question_at(int position)
     return quiz.quiz_start + (quiz.ask_order[position] - 1) * quiz.quiz_step;
 }
 
+QString quiz_letter(int choice)
+{
+    return choice >= 1 && choice <= 4 ? QString(QChar(u'A' + choice - 1)) : QString();
+}
+
 void choose_quiz(int choice, double total_shown, double count_shown)
 {
     quiz.quiz_choice = choice;
@@ -148,7 +153,7 @@ void choose_quiz(int choice, double total_shown, double count_shown)
 build_outcome build_ask_order()
 {
     for (;;) {
-        if (quiz.only_wrong_requested != 1)
+        if (quiz.only_wrong_requested != wrong_requested)
             fill_sequence();
         if (quiz.retake_wrong == 1) {
             if (test_descriptor.wrong_count == 0)
@@ -156,13 +161,13 @@ build_outcome build_ask_order()
             take_wrong_list();
             return build_outcome::built;
         }
-        if (quiz.only_wrong_requested == 1) {
+        if (quiz.only_wrong_requested == wrong_requested) {
             const int k = keep_saved_wrong();
             if (k > 0) {
                 quiz.quiz_length = k;
                 return build_outcome::built;
             }
-            quiz.only_wrong_requested = 99; // nothing marked: the ordinary quiz, silently
+            quiz.only_wrong_requested = wrong_not_requested; // nothing marked: the ordinary quiz, silently
             continue;
         }
         if (category_table.category_quiz == vb_true)

@@ -36,12 +36,12 @@ void reload_question_table()
 
 bool quiz_timer_running()
 {
-    return options.timed_quiz == 1;
+    return options.timed_quiz == quiz_timer_on;
 }
 
 void stop_quiz_timer()
 {
-    options.timed_quiz = 99;
+    options.timed_quiz = quiz_timer_stopped;
 }
 
 build_outcome build_quiz(const quiz_request &request)
@@ -75,7 +75,7 @@ build_outcome build_quiz(const quiz_request &request)
     step(silent, [] { quiz.right_count = 0; });
     step(silent, [&] { hand_over_options(request.options); });
     quiz.retake_wrong = request.retake_wrong ? 1 : 0;
-    quiz.only_wrong_requested = request.only_wrong ? 1 : 99;
+    quiz.only_wrong_requested = request.only_wrong ? wrong_requested : wrong_not_requested;
 
     build_outcome outcome = build_outcome::built;
     step(silent, [&] { outcome = build_ask_order(); });
@@ -84,7 +84,7 @@ build_outcome build_quiz(const quiz_request &request)
     step(silent, [] { mark_quiz_in_last_results(); });
     step(silent, [] { mark_questions_in_quiz(); });
     step(silent, [] {
-        if (options.randomize_questions == 1 && quiz.only_wrong_requested != 1)
+        if (options.randomize_questions == 1 && quiz.only_wrong_requested != wrong_requested)
             shuffle_ask_order();
     });
     quiz.current_question = 0;

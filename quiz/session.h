@@ -29,7 +29,7 @@ struct quiz_request {
     option_values options;
 };
 
-// The quiz timer counts down while timed_quiz is 1. Stopped (time up, or the results of
+// The quiz timer counts down while timed_quiz is on. Stopped (time up, or the results of
 // the quiz shown), it stays so until the next quiz is built.
 bool quiz_timer_running();
 void stop_quiz_timer();

@@ -5,7 +5,7 @@ struct question_record;
 
 struct answer_content {
     QString text;
-    int verdict = 0; // the record's verdict for answer_verdict: 1 right, 99 wrong, 0 none
+    int verdict = 0; // the record's verdict for answer_verdict, or 0 when it was never graded
 };
 // The content for the record (the shown question): correct-answer line and body, or only
 // the explanation for questions done in an exercise program.

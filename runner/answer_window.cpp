@@ -12,6 +12,7 @@
 #include "platform/html_view.h"
 #include "platform/settings.h"
 #include "platform/shell.h"
+#include "platform/window_names.h"
 #include <QPushButton>
 
 namespace {
@@ -28,7 +29,7 @@ constexpr int design_height = 6645;
 
 } // namespace
 
-answer_window::answer_window() : form(QStringLiteral("theanswer"))
+answer_window::answer_window() : form(window_names::answer)
 {
     setWindowTitle(QStringLiteral("The Answer"));
     auto *canvas = new QWidget(this);
@@ -126,8 +127,8 @@ void show_answer(answer_display how)
         if (built.verdict != 0)
             quiz.answer_verdict = built.verdict;
     });
-    step(silent, [] { forms::unload(QStringLiteral("theanswer")); });
-    auto *window = static_cast<answer_window *>(forms::get(QStringLiteral("theanswer")));
+    step(silent, [] { forms::unload(window_names::answer); });
+    auto *window = static_cast<answer_window *>(forms::get(window_names::answer));
     window->set_wow_explanation_html(content);
     window->show_web_link(content);
     centre_window(window);
@@ -136,7 +137,7 @@ void show_answer(answer_display how)
         window->hide();
         return;
     }
-    forms::show_modal(QStringLiteral("theanswer"));
-    step(silent, [] { forms::unload(QStringLiteral("theanswer")); });
+    forms::show_modal(window_names::answer);
+    step(silent, [] { forms::unload(window_names::answer); });
 }
 

@@ -4,9 +4,6 @@
 #include <QString>
 struct question_record;
 
-// CR LF, the line end of every page and file the program writes.
-inline const QString crlf = QStringLiteral("\r\n");
-
 // The text with the media folder put before the file name of its first "<img src".
 QString fix_image_path(const QString &text);
 // The head script: context menu, right button and selection blocked, script errors swallowed.
@@ -17,6 +14,15 @@ QString build_media_player(const QString &address);
 QString build_tab_strip(int active_tab);
 // The online-tutor address of a question; suffixes already present keep it unchanged.
 QString tutor_address(const QString &tutor_id, const QStringList &media_suffixes);
+// The online tutor of a question at the foot of a page: the embedded media player with a
+// link to its download page, or else a link that opens the tutor.
+QString online_tutor_block(const QString &tutor_id, const QStringList &media_suffixes);
+// The style block that opens a page: its font size and family.
+QString page_style_block();
+// The link of exhibit slot i, which a click relay answers.
+QString exhibit_link(int slot);
+// The script the exhibit links call.
+QString exhibit_link_script();
 // The text of "q_bottom.ini" in the program folder, CR LF before every line.
 QString read_page_prefix();
 // The font size the pages use: the chosen one, or 12 while none is (below 1). The windows

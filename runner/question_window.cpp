@@ -3,10 +3,11 @@
 #include "runner/exercise_launchers.h"
 #include "quiz/preparation.h"
 #include "quiz/session.h"
+#include "quiz/student_files.h"
 #include "runner/grading.h"
 #include "runner/question_page.h"
-#include "runner/results_file.h"
 #include "banks/globals.h"
+#include "banks/question_kinds.h"
 #include "banks/records.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
@@ -20,6 +21,7 @@
 #include "platform/shell.h"
 #include "platform/text.h"
 #include "platform/timer.h"
+#include "platform/window_names.h"
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -62,7 +64,7 @@ QString current_size_text()
 
 } // namespace
 
-question_window::question_window() : form(QStringLiteral("quest3"))
+question_window::question_window() : form(window_names::question)
 {
     setWindowFlags(Qt::Window);
     auto *canvas = new QWidget(this);
@@ -128,9 +130,9 @@ question_window::question_window() : form(QStringLiteral("quest3"))
             [] { step(silent, [] { message_box(current_record.clue, buttons::ok, QStringLiteral("Clue")); }); });
     for (int i = 0; i < 3; ++i) {
         connect(exhibitbutton[i], &QPushButton::clicked, this,
-                [this, i] { open_viewer(QStringLiteral("Exhibit"), current_record.exhibit[i + 1]); });
+                [this, i] { open_viewer(window_names::exhibit, current_record.exhibit[i + 1]); });
         connect(diagrambutton[i], &QPushButton::clicked, this,
-                [this, i] { open_viewer(QStringLiteral("Diagram"), current_record.diagram[i + 1]); });
+                [this, i] { open_viewer(window_names::diagram, current_record.diagram[i + 1]); });
     }
     connect(Timer1, &window_timer::tick, this, [this] { timer_tick(); });
     qApp->installEventFilter(this);
@@ -147,7 +149,7 @@ void question_window::build_menus()
     QMenu *file = menuBar()->addMenu(QStringLiteral("F&ile"));
     connect(action(file, QStringLiteral("menu_printquestion"), QStringLiteral("&Print Question")), &QAction::triggered, this, [] {
         step(silent, [] { show_answer(answer_display::printed); });
-        step(silent, [] { forms::unload(QStringLiteral("theanswer")); });
+        step(silent, [] { forms::unload(window_names::answer); });
     });
     connect(action(file, QStringLiteral("menu_quittest"), QStringLiteral("&End and Grade This Quiz")), &QAction::triggered, this, [this] {
         quiz.current_position = quiz.quiz_length + 1;
@@ -246,12 +248,7 @@ void question_window::build_menus()
     connect(action(help, QStringLiteral("menu_contents"), QStringLiteral("&Contents")), &QAction::triggered, this,
             [this] { step(silent, [&] { open_document(this, QStringLiteral("kelvo.chm"), show_normal); }); });
     connect(action(help, QStringLiteral("menu_about"), QStringLiteral("&About")), &QAction::triggered, this,
-            [] { step(silent, [] { forms::show_modal(QStringLiteral("About1")); }); });
-}
-
-QString question_window::quiz_letter() const
-{
-    return quiz.quiz_choice >= 1 && quiz.quiz_choice <= 4 ? QString(QChar(u'A' + quiz.quiz_choice - 1)) : QString();
+            [] { step(silent, [] { forms::show_modal(window_names::about); }); });
 }
 
 void question_window::form_load()
@@ -260,7 +257,7 @@ void question_window::form_load()
     step(quest_load, [] { app_state.browser_primed = 1; });
     step(quest_load, [] {
         for (int k = 1; k <= 6; ++k)
-            app_state.answer_labels[k] = QString(QChar(u'A' + k - 1)) + QStringLiteral(".\t");
+            app_state.answer_labels[k] = answer_letter(k) + QStringLiteral(".\t");
     });
     step(quest_load, [this] {
         bar_gap = design_height - twips(Frame2->y());
@@ -308,20 +305,20 @@ void question_window::form_load()
         mnu_answer_at_top->setChecked(!bottom);
     });
     step(quest_load, [this] {
-        whatdoin->setText(QStringLiteral("vexo Quiz Engine") + QStringLiteral("   ") + QStringLiteral("-Quiz ") + quiz_letter()
+        whatdoin->setText(QStringLiteral("vexo Quiz Engine") + QStringLiteral("   ") + QStringLiteral("-Quiz ") + quiz_letter(quiz.quiz_choice)
                           + QStringLiteral("-   ") + test_descriptor.test_name + QStringLiteral(" v") + test_descriptor.release);
     });
     Timer1->set_enabled(true);
     centre_window(this);
     // A quiz started without the setup screen (a retake) has it loaded now, hidden, as
     // every quiz keeps it.
-    step(quest_load, [] { forms::get(QStringLiteral("pick_a_quiz")); });
+    step(quest_load, [] { forms::get(window_names::setup); });
 }
 
 void question_window::form_activate()
 {
     // The setup screen stays loaded, hidden, while a quiz runs.
-    step(log_contexts::quest_activate, [] { forms::get(QStringLiteral("pick_a_quiz")); });
+    step(log_contexts::quest_activate, [] { forms::get(window_names::setup); });
 }
 
 void question_window::form_unload()
@@ -329,8 +326,8 @@ void question_window::form_unload()
     Timer1->set_enabled(false);
     qApp->removeEventFilter(this);
     // A grading that waits in the answer window is abandoned with the quiz.
-    step(silent, [] { forms::unload(QStringLiteral("theanswer")); });
-    step(silent, [] { forms::unload(QStringLiteral("pick_a_quiz")); });
+    step(silent, [] { forms::unload(window_names::answer); });
+    step(silent, [] { forms::unload(window_names::setup); });
 }
 
 void question_window::form_resize()
@@ -428,9 +425,9 @@ void question_window::show_prepared_question()
 void question_window::set_wow_question_html(const QString &page)
 {
     step(silent, [this] {
-        if (app_state.browser_primed == 123)
+        if (app_state.browser_primed == browser_is_primed)
             return;
-        app_state.browser_primed = 123;
+        app_state.browser_primed = browser_is_primed;
         app_state.page_head = build_page_head();
         WebBrowser1->navigate_and_wait(QStringLiteral("FILE://") + app_state.media_dir + QStringLiteral("blank.htm"), 2000);
     });
@@ -458,7 +455,7 @@ void question_window::next_clicked()
 void question_window::next_question()
 {
     step(silent, [this] {
-        whatdoin->setText(QStringLiteral("Quiz ") + quiz_letter() + QStringLiteral("      ") + test_descriptor.test_name + QStringLiteral(" v")
+        whatdoin->setText(QStringLiteral("Quiz ") + quiz_letter(quiz.quiz_choice) + QStringLiteral("      ") + test_descriptor.test_name + QStringLiteral(" v")
                           + test_descriptor.release);
     });
     check_answer();
@@ -471,7 +468,7 @@ void question_window::check_answer()
 {
     int verdict = 0;
     step(silent, [&] { verdict = grade_current_question(); });
-    const bool show = verdict == 1 ? options.show_answer_when_right == 1 : options.show_answer_when_wrong == 1;
+    const bool show = verdict == verdict_right ? options.show_answer_when_right == 1 : options.show_answer_when_wrong == 1;
     if (verdict != 0 && show) {
         // A second Next waits while the answer window is open.
         cmd_buttons[0]->setEnabled(false);
@@ -504,8 +501,8 @@ void question_window::previous_question()
     step(silent, [this] { WebBrowser1->setFocus(); });
     step(silent, [this] { capture_answer(WebBrowser1->read_form(), false); });
     quiz.current_position = std::max(quiz.current_position - 2, 0);
-    step(silent, [] { forms::unload(QStringLiteral("Diagram")); });
-    step(silent, [] { forms::unload(QStringLiteral("Exhibit")); });
+    step(silent, [] { forms::unload(window_names::diagram); });
+    step(silent, [] { forms::unload(window_names::exhibit); });
     show_quest();
 }
 
@@ -523,10 +520,10 @@ void question_window::end_the_test()
     --quiz.current_position;
     step(silent, [] { write_results_file(); });
     step(silent, [] {
-        forms::unload(QStringLiteral("finalscore"));
-        forms::show(QStringLiteral("finalscore"));
+        forms::unload(window_names::results);
+        forms::show(window_names::results);
     });
-    step(silent, [] { QMetaObject::invokeMethod(forms::get(QStringLiteral("finalscore")), "save_history"); });
+    step(silent, [] { forms::call(window_names::results, "save_history"); });
     step(silent, [this] {
         hide();
         forms::unload(form_name());
@@ -548,8 +545,8 @@ void question_window::timer_tick()
         stop_quiz_timer();
         step(timer1_timer, [] { message_box(QStringLiteral("Time has expired")); });
         step(timer1_timer, [] {
-            forms::unload(QStringLiteral("finalscore"));
-            forms::show(QStringLiteral("finalscore"));
+            forms::unload(window_names::results);
+            forms::show(window_names::results);
         });
         return;
     }

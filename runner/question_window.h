@@ -46,7 +46,6 @@ private:
     void choose_font(int item);
     void choose_size(int item);
     void build_menus();
-    QString quiz_letter() const;
 
     int bar_gap = 0, browser_gap = 0, panel_width = 0;
 

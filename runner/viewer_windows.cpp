@@ -2,14 +2,15 @@
 #include "platform/controls.h"
 #include "platform/geometry.h"
 #include "platform/html_view.h"
+#include "platform/window_names.h"
 #include <QPushButton>
 
 namespace {
-const viewer_layout exhibit_layout{"Exhibit", "Text1", {10005, 5550}, {10125, 5955}, {120, 120, 9855, 5055}, {4080, 5280, 1455, 255}, 270, false};
-const viewer_layout diagram_layout{"Diagram", "Image1", {10920, 7050}, {11040, 7455}, {120, 120, 10695, 6375}, {4613, 6600, 1695, 375}, 450, true};
+const viewer_layout exhibit_layout{window_names::exhibit, "Text1", {10005, 5550}, {10125, 5955}, {120, 120, 9855, 5055}, {4080, 5280, 1455, 255}, 270, false};
+const viewer_layout diagram_layout{window_names::diagram, "Image1", {10920, 7050}, {11040, 7455}, {120, 120, 10695, 6375}, {4613, 6600, 1695, 375}, 450, true};
 } // namespace
 
-viewer_window::viewer_window(const viewer_layout &layout) : form(QString::fromLatin1(layout.name)), layout_(layout)
+viewer_window::viewer_window(const viewer_layout &layout) : form(layout.name), layout_(layout)
 {
     setWindowTitle(form_name());
     auto *canvas = new QWidget(this);

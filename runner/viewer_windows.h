@@ -8,7 +8,7 @@ class QPushButton;
 class html_view;
 
 struct viewer_layout {
-    const char *name;
+    QString name;
     const char *browser_name;
     QSize design;  // twips
     QSize minimum; // twips

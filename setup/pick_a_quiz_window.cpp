@@ -19,6 +19,7 @@
 #include "platform/settings.h"
 #include "platform/shell.h"
 #include "platform/text.h"
+#include "platform/window_names.h"
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -70,7 +71,7 @@ void pick_a_quiz_window::connect_events()
     connect(mnu_check_upgrade, &QAction::triggered, this, [this] { step(silent, [&] { check_for_upgrade(this); }); });
     connect(mnu_contents, &QAction::triggered, this,
             [this] { step(silent, [&] { open_document(this, QStringLiteral("kelvo.chm"), show_normal); }); });
-    connect(mnu_about, &QAction::triggered, this, [] { step(silent, [] { forms::show_modal(QStringLiteral("About1")); }); });
+    connect(mnu_about, &QAction::triggered, this, [] { step(silent, [] { forms::show_modal(window_names::about); }); });
 
     connect(restore_defaults, &QPushButton::clicked, this, &pick_a_quiz_window::learning_mode);
     connect(Command2, &QPushButton::clicked, this, &pick_a_quiz_window::simulator_mode);
@@ -112,7 +113,7 @@ void pick_a_quiz_window::form_load()
     using log_contexts::pick_a_quiz_load;
     // Loaded while a quiz runs (the question window keeps this screen loaded), the screen
     // shows that quiz and leaves its records and options alone.
-    const bool quiz_running = forms::is_loaded(QStringLiteral("quest3"));
+    const bool quiz_running = forms::is_loaded(window_names::question);
     step(pick_a_quiz_load, [this] {
         lbldisplayans->setText(QStringLiteral("3"));
         lbldisplaycorr->setText(QStringLiteral("6"));
@@ -149,7 +150,7 @@ void pick_a_quiz_window::form_load()
     step(silent, [this] { centre_window(this); });
     if (quiz_running) {
         step(pick_a_quiz_load, [this] { select_quiz_option(quiz.quiz_choice); });
-        step(pick_a_quiz_load, [this] { askwrong->setChecked(quiz.only_wrong_requested == 1); });
+        step(pick_a_quiz_load, [this] { askwrong->setChecked(quiz.only_wrong_requested == wrong_requested); });
     } else {
         step(pick_a_quiz_load, [] { quiz.retake_wrong = 0; });
     }
@@ -205,14 +206,14 @@ void pick_a_quiz_window::form_unload()
     busy_cursor_ = false;
     // Closing the setup screen closes the welcome screen; once no window is left the
     // program ends through end_program.
-    step(silent, [] { forms::unload(QStringLiteral("Welcome")); });
+    step(silent, [] { forms::unload(window_names::welcome); });
 }
 
 void pick_a_quiz_window::which_quiz_click(int index)
 {
     step(silent, [&] {
         if (index <= 4) {
-            Command1->setText(QStringLiteral("Start Quiz -%1-").arg(QChar(u'A' + index - 1)));
+            Command1->setText(QStringLiteral("Start Quiz -") + quiz_letter(index) + QLatin1Char('-'));
             howmanyq->setText(plain(quiz.quiz_length));
         } else {
             Command1->setText(QStringLiteral("Final Exam"));

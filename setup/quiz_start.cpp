@@ -7,6 +7,7 @@
 #include "platform/forms.h"
 #include "platform/settings.h"
 #include "platform/text.h"
+#include "platform/window_names.h"
 
 build_outcome start_quiz(const quiz_request &request)
 {
@@ -14,10 +15,10 @@ build_outcome start_quiz(const quiz_request &request)
     if (outcome != build_outcome::built)
         return outcome;
     step(silent, [] {
-        forms::show(QStringLiteral("quest3"));
-        forms::get(QStringLiteral("quest3"))->repaint();
+        forms::show(window_names::question);
+        forms::get(window_names::question)->repaint();
     });
-    step(silent, [] { forms::call(QStringLiteral("quest3"), "show_quest"); });
+    step(silent, [] { forms::call(window_names::question, "show_quest"); });
     return outcome;
 }
 
@@ -37,5 +38,5 @@ void retake_wrong_answers(int quiz_choice)
     if (start_quiz(request) == build_outcome::built)
         return;
     step(silent, [] { message_box(QStringLiteral("You did not get any wrong.")); });
-    step(silent, [] { forms::show(QStringLiteral("pick_a_quiz")); });
+    step(silent, [] { forms::show(window_names::setup); });
 }

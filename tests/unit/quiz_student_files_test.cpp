@@ -33,6 +33,8 @@ struct setup_student_record : testing::Test {
 
 TEST_F(setup_student_record, names_are_matched_without_regard_to_case)
 {
+    EXPECT_EQ(history_file_name(QStringLiteral(" BOB SMITH  ")), QStringLiteral("history.48101.BOB SMITH.htm"));
+    EXPECT_EQ(results_file_name(QStringLiteral(" BOB ")), QStringLiteral("48101. BOB .results"));
     touch(QStringLiteral("48101.BOB.results"));
     touch(QStringLiteral("history.48101.BOB.htm"));
     touch(QStringLiteral("48101.ALICE.results"));

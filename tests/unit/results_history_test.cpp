@@ -22,7 +22,6 @@ QByteArray contents(const QString &name)
 
 TEST(results_history_lines, name_header_and_labels)
 {
-    EXPECT_EQ(history_file_name(QStringLiteral("48101"), QStringLiteral(" BOB SMITH  ")), QStringLiteral("history.48101.BOB SMITH.htm"));
     EXPECT_EQ(history_header(QStringLiteral(" BOB "), QStringLiteral("Test 1")),
               QStringLiteral("<html><center><h2> History Report for  BOB  </h2><h3> Test 1 </h3></center>Best Possible Result 100%"
                              "<hr align=left width=100% size=15 NOSHADE COLOR=RED><hr><p>&nbsp;</p></html>"));

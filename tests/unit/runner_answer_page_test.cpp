@@ -85,3 +85,45 @@ TEST_F(answer_page_test, feedback_addresses)
               "https://www.kelvo.example/promo/email/dazoverav.asp?author=author@kelvo.example&email=me@x.example"
               "&subj=48101 Test _1 QuestionID=9  (v5.12) ");
 }
+
+TEST_F(answer_page_test, page_around_the_content_with_exhibits_pictures_and_tutor)
+{
+    app_state.font_name = QStringLiteral("Arial");
+    test_descriptor.test_name = QStringLiteral("Fixture Test");
+    test_descriptor.release = QStringLiteral("9.9");
+    test_descriptor.catalogue_id = QStringLiteral("48101");
+    record.exhibit[1] = QStringLiteral("a.txt");
+    record.exhibit[2] = QStringLiteral("b.TXT");
+    record.exhibit[3] = QStringLiteral("c.gif");
+    record.diagram[2] = QStringLiteral("net.gif");
+    record.tutor_id = QStringLiteral("12.wav");
+    const QString CRLF = QStringLiteral("\r\n");
+    const QString head = CRLF + "<style>" + CRLF + "BODY{font-size: 12 pt}" + CRLF + "TABLE{font-size: 12 pt}" + CRLF
+        + "BODY{font-family:Arial}" + CRLF + "</style>" + CRLF + "CONTENT<br><br> QID: 9 Fixture Test v9.9" + CRLF
+        + "<hr><a href=\"javascript:; void(' ');\"id=\"Exhibit1\"onclick=myfunction()>Exhibit #  1 Click Here</a><br>" + CRLF
+        + "<hr><a href=\"javascript:; void(' ');\"id=\"Exhibit2\"onclick=myfunction()>Exhibit #  2 Click Here</a><br>" + CRLF
+        + "<hr>Diagram  2<br>" + CRLF + "<img src=\"/p/vexo/net.gif\"><p>";
+    const QString script = "<script language=javascript>" + CRLF + "Function myfunction()" + CRLF + "{" + CRLF + "return 0;" + CRLF
+        + "};" + CRLF + "</script>" + CRLF;
+    const QString address = QStringLiteral("https://media.kelvo.example/kelvoTV/tests/48101/12.wav");
+
+    // A question answered in the desktop simulator shows its choices, but its marker is no picture.
+    for (const char *marker : {"", "winsim"}) {
+        record.diagram[1] = QString::fromLatin1(marker);
+        EXPECT_EQ(build_answer_page(QStringLiteral("CONTENT"), record),
+                  head + "<hr>" + CRLF + "<a target=\"_blank\" href=\"" + address + "\"> " + CRLF + "Click Here to View the Online Tutor</a>"
+                      + CRLF + script)
+            << marker;
+    }
+    record.result = 1;
+    EXPECT_TRUE(build_answer_content(record).text.contains(QStringLiteral("<br>A.)  a<br>B.)  b<br>E.)  e"))) << "winsim";
+
+    app_state.embed_player = 1;
+    const QString player = "<center>" + CRLF + "<object classid=\"clsid:22D6F312-B0F6-11D0-94AB-0080C74C7E95\" id=\"MediaPlayer1\">" + CRLF
+        + "  <param name=\"AutoStart\" value=\"0\">" + CRLF + "  <param name=\"Filename\" value=\"" + address + "\">" + CRLF + "</object>"
+        + CRLF + "</center>" + CRLF;
+    EXPECT_EQ(build_answer_page(QStringLiteral("CONTENT"), record),
+              head + CRLF + "<hr>Click the Play Button to Start the Online Tutor<br><br>" + CRLF + player + CRLF + "<br><p align=\"center\">"
+                  + CRLF + "<a target=\"_blank\" href=\"https://www.kelvo.example/player/download.htm\">" + CRLF
+                  + "Click Here</a> If You Cannot See the Online Tutor</p>" + CRLF + script);
+}
