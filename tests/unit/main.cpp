@@ -1,5 +1,6 @@
 // Unit tests run with an application object, as the program's code expects one, in a
-// working folder and settings store of their own.
+// working folder and settings store of their own, and in the C locale, so that dates and
+// times read the same wherever they run.
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LC_ALL", "C");
     QTemporaryDir sandbox;
     QDir(sandbox.path()).mkpath(QStringLiteral("work"));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(sandbox.filePath(QStringLiteral("config"))));

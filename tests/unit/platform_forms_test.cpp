@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "platform/forms.h"
 #include "platform/timer.h"
+#include "tests/support/program_sandbox.h"
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
@@ -45,17 +46,12 @@ public slots:
 const QString probe = QStringLiteral("probe");
 
 struct window_registry : testing::Test {
-    void SetUp() override
-    {
-        forms::register_form(probe, [] { return new probe_window; });
-        set_dialog_answerer(nullptr);
-    }
+    program_sandbox sandbox;
+    void SetUp() override { forms::register_form(probe, [] { return new probe_window; }); }
     void TearDown() override
     {
         probe_window::on_load = nullptr;
         probe_window::on_unload = nullptr;
-        forms::unload(probe);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     static probe_window *window() { return static_cast<probe_window *>(forms::find(probe)); }
 };
@@ -141,21 +137,19 @@ TEST_F(window_registry, show_modal_returns_once_the_window_is_hidden_or_unloaded
 
 TEST_F(window_registry, the_last_window_gone_calls_the_handler)
 {
-    const QStringList others = forms::loaded_names();
-    ASSERT_TRUE(others.isEmpty()) << others.join(QLatin1Char(' ')).toStdString();
     int calls = 0;
     forms::on_last_window_gone([&] { ++calls; });
     forms::get(probe);
     EXPECT_EQ(calls, 0);
     forms::unload(probe);
     EXPECT_EQ(calls, 1);
-    forms::on_last_window_gone({});
 }
 
 // A message box that waits for its answer while the window it was opened over is unloaded
 // and deleted: the box is not the window's, so both go their own way.
 TEST_F(window_registry, a_message_box_outlives_the_window_unloaded_under_it)
 {
+    set_dialog_answerer(nullptr); // a real box
     form *shown = forms::get(probe);
     shown->show();
     shown->activateWindow();

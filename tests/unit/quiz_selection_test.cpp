@@ -5,6 +5,8 @@
 #include "banks/records.h"
 #include "platform/errors.h"
 #include "platform/random.h"
+#include "tests/support/program_sandbox.h"
+#include "tests/support/working_folder.h"
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -16,16 +18,16 @@ namespace {
 // A 335-question bank numbered into quizzes A to D as start-up numbers it, and the
 // setup screen's load done: the bank's own count, nothing graded.
 struct setup_selection : testing::Test {
+    program_sandbox sandbox;
+    temporary_working_folder folder;
     void SetUp() override
     {
-        reset_program_state();
         test_descriptor.test_id = test_descriptor.catalogue_id = QStringLiteral("48101");
         test_descriptor.question_count = quiz.bank_question_count = 335;
         number_bank_into_quizzes();
         quiz.only_wrong_requested = 99;
         quiz.student_name = QStringLiteral("STUDENT");
     }
-    void TearDown() override { QFile::remove(results_file_name(quiz.student_name)); }
 
     // Quiz 1 to 6 with the count label showing `count` (83 per quiz, 335 in all).
     static void choose(int choice, int count)

@@ -9,7 +9,8 @@
 #include "platform/program.h"
 #include "platform/random.h"
 #include "platform/settings.h"
-#include "tests/unit/working_folder.h"
+#include "tests/support/working_folder.h"
+#include "tests/support/program_sandbox.h"
 #include <QDir>
 #include <QFile>
 #include <algorithm>
@@ -36,11 +37,11 @@ const char *fixture_bank = R"({
   ]})";
 
 struct quiz_session : testing::Test {
+    program_sandbox sandbox;
     temporary_working_folder folder;
 
     void SetUp() override
     {
-        reset_program_state();
         use_fixture_bank(fixture_bank);
         set_command_line(QStringLiteral("48101"));
         app_state.app_dir = QDir::currentPath() + QLatin1Char('/');
@@ -49,11 +50,6 @@ struct quiz_session : testing::Test {
         number_bank_into_quizzes();
         test_descriptor.catalogue_id = test_descriptor.test_id;
         options.use_radio_buttons = vb_true;
-    }
-    void TearDown() override
-    {
-        clear_fixture_banks();
-        set_command_line(QString());
     }
 
     // The whole bank in order, nothing shuffled.

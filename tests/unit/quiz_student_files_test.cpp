@@ -1,5 +1,6 @@
 #include "quiz/student_files.h"
 #include "banks/records.h"
+#include "tests/support/program_sandbox.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,10 +13,10 @@ namespace {
 struct setup_student_record : testing::Test {
     QTemporaryDir outer;
     QString previous;
+    program_sandbox sandbox;
 
     void SetUp() override
     {
-        reset_program_state();
         test_descriptor.test_id = test_descriptor.catalogue_id = QStringLiteral("48101");
         previous = QDir::currentPath();
         QDir(outer.path()).mkpath(QStringLiteral("work"));

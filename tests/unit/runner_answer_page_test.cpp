@@ -2,14 +2,15 @@
 #include "banks/globals.h"
 #include "banks/records.h"
 #include "runner/answer_page.h"
+#include "tests/support/program_sandbox.h"
 #include <gtest/gtest.h>
 
 namespace {
 struct answer_page_test : testing::Test {
+    program_sandbox sandbox;
     question_record record;
     void SetUp() override
     {
-        reset_program_state();
         app_state.media_dir = QStringLiteral("/p/vexo/");
         quiz.current_question = 9;
         record.qid = 9;

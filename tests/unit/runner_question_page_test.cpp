@@ -2,6 +2,7 @@
 #include "banks/globals.h"
 #include "banks/records.h"
 #include "runner/question_page.h"
+#include "tests/support/program_sandbox.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -9,10 +10,10 @@ namespace {
 const QString CRLF = QStringLiteral("\r\n");
 
 struct question_page_test : testing::Test {
+    program_sandbox sandbox;
     question_record record;
     void SetUp() override
     {
-        reset_program_state();
         app_state.media_dir = QStringLiteral("/opt/p/vexo/");
         app_state.font_size = 12;
         app_state.font_name = QStringLiteral("Arial");

@@ -10,7 +10,8 @@
 #include "platform/program.h"
 #include "platform/settings.h"
 #include "platform/shell.h"
-#include "tests/unit/working_folder.h"
+#include "tests/support/program_sandbox.h"
+#include "tests/support/working_folder.h"
 #include <QCheckBox>
 #include <QDir>
 #include <QRadioButton>
@@ -19,50 +20,20 @@
 
 namespace {
 
-class recording_dialogs : public dialog_answerer {
-public:
-    QStringList messages;
-    reply message(const QString &text, buttons, const QString &) override
-    {
-        messages << text;
-        return reply::ok;
-    }
-    QString input(const QString &, const QString &, const QString &default_text) override { return default_text; }
-    bool print(QPrinter &) override { return false; }
-};
-
-class quiet_shell : public shell_recorder {
-public:
-    void opened(const QString &, int) override {}
-    bool started(const QString &, int) override { return false; }
-};
-
 // A working folder and settings of its own; start-up's numbering of bank 48101 done and
 // Quiz C just finished with the given wrong answers.
 struct setup_retake : testing::Test {
+    program_sandbox sandbox;
     temporary_working_folder folder;
-    recording_dialogs dialogs;
-    quiet_shell shell;
 
     void SetUp() override
     {
-        QFile::remove(settings_folder() + QStringLiteral("/zuzevevez.ini"));
-        reset_program_state();
+        sandbox.shell.programs_start = false;
         set_command_line(QStringLiteral("48101"));
         app_state.app_dir = program_folder();
         number_bank_into_quizzes();
         quiz.quiz_length = 83;
         quiz.quiz_choice = 3;
-        set_dialog_answerer(&dialogs);
-        set_shell_recorder(&shell);
-    }
-    void TearDown() override
-    {
-        for (const char *name : {"quest3", "theanswer", "pick_a_quiz", "Welcome"})
-            forms::unload(QString::fromLatin1(name));
-        set_dialog_answerer(nullptr);
-        set_shell_recorder(nullptr);
-        set_command_line(QString());
     }
     static void wrong_answers(std::initializer_list<int> questions)
     {
@@ -90,7 +61,8 @@ TEST_F(setup_retake, asks_the_wrong_answers_of_the_quiz_unshuffled)
     EXPECT_TRUE(setup->findChild<QCheckBox *>(QStringLiteral("askwrong"))->isChecked());
     EXPECT_TRUE(setup->findChild<QRadioButton *>(QStringLiteral("which_quiz(3)"))->isChecked());
     EXPECT_FALSE(setup->isVisible());
-    EXPECT_FALSE(dialogs.messages.contains(QStringLiteral("You did not get any wrong.")));
+    for (const shown_box &box : sandbox.dialogs.messages)
+        EXPECT_NE(box.text, QStringLiteral("You did not get any wrong."));
 }
 
 TEST_F(setup_retake, with_nothing_wrong_says_so_and_leaves_the_setup_screen)
@@ -99,7 +71,8 @@ TEST_F(setup_retake, with_nothing_wrong_says_so_and_leaves_the_setup_screen)
     retake_wrong_answers(quiz.quiz_choice);
     form *setup = forms::find(QStringLiteral("pick_a_quiz"));
     ASSERT_NE(setup, nullptr);
-    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("You did not get any wrong.")});
+    ASSERT_EQ(sandbox.dialogs.messages.size(), 1u);
+    EXPECT_EQ(sandbox.dialogs.messages[0].text, QStringLiteral("You did not get any wrong."));
     EXPECT_TRUE(setup->isVisible());
     form *questions = forms::find(QStringLiteral("quest3"));
     EXPECT_TRUE(!questions || !questions->isVisible());
