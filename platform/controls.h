@@ -50,7 +50,6 @@ public:
     void set_pictures(const QPixmap &normal, const QPixmap &pressed);
     void set_restore_picture(const QPixmap &picture) { restore_ = picture; }
     const QPixmap &normal_picture() const { return normal_; }
-    const QPixmap &pressed_picture() const { return pressed_; }
     // Hover: show the pressed picture; restore: the picture of the third slot.
     void show_pressed_picture();
     void restore_picture();

@@ -50,11 +50,6 @@ void register_form(const QString &name)
 
 // The loaded window, loading it (and running its load) first when needed.
 form *get(const QString &name);
-template <class T>
-T *get_as(const QString &name)
-{
-    return static_cast<T *>(get(name));
-}
 // Runs a public procedure (a slot without arguments) of the window, loading the window
 // first when needed; raises "Object doesn't support this property or method" when the
 // window has no such procedure.

@@ -164,9 +164,8 @@ QString build_media_player(const QString &address)
         + QStringLiteral("</center>") + crlf;
 }
 
-QString build_tab_strip(int active_tab)
+QString build_tab_strip()
 {
-    Q_UNUSED(active_tab); // the question tab is the only one
     QString picture = QStringLiteral("Question.gif");
     picture = picture.left(picture.size() - 4) + QStringLiteral("_active.gif");
     return QStringLiteral("<tr><td align=top height=2>") + QStringLiteral("<img  align=top onclick=") + Q + QStringLiteral("tabclick(1)") + Q
@@ -268,7 +267,7 @@ QString build_question_page(const question_record &record)
     if (has_tutor)
         extras += online_tutor_block(record.tutor_id, {QStringLiteral(".MP3"), QStringLiteral(".WAV"), QStringLiteral(".WMV")});
 
-    return page_style_block() + QStringLiteral("<table border=0 cellpadding=0 cellspacing=0 width=100% height=100% >") + build_tab_strip(1)
+    return page_style_block() + QStringLiteral("<table border=0 cellpadding=0 cellspacing=0 width=100% height=100% >") + build_tab_strip()
         + QStringLiteral("<tr><td valign=top>") + str(quiz.current_position) + QStringLiteral(".) ") + record.text + QStringLiteral("<p>")
         + answer_block(record) + QStringLiteral("</td></tr>") + QStringLiteral("<tr><td ><p align=center>") + instruction() + notices
         + QStringLiteral("<zzexplanation>") + QStringLiteral("</td></tr>") + QStringLiteral("</td></tr></table>") + crlf

@@ -10,8 +10,8 @@ QString fix_image_path(const QString &text);
 QString build_page_head();
 // The embedded media-player block for an address.
 QString build_media_player(const QString &address);
-// The tab row of the page.
-QString build_tab_strip(int active_tab);
+// The tab row of the page: the question tab, the only one, active.
+QString build_tab_strip();
 // The online-tutor address of a question; suffixes already present keep it unchanged.
 QString tutor_address(const QString &tutor_id, const QStringList &media_suffixes);
 // The online tutor of a question at the foot of a page: the embedded media player with a
