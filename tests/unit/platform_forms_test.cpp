@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/forms.h"
+#include "platform/program.h"
 #include "platform/timer.h"
 #include "tests/support/program_sandbox.h"
 #include <QApplication>
@@ -72,6 +73,15 @@ TEST_F(window_registry, loads_once_and_unloads_by_name)
     EXPECT_THROW(forms::get(QStringLiteral("no such window")), app_error);
 }
 
+TEST_F(window_registry, a_procedure_is_called_by_name_on_the_window_loaded_for_it)
+{
+    forms::call(probe, "procedure");
+    ASSERT_TRUE(forms::is_loaded(probe));
+    EXPECT_EQ(window()->calls, 1);
+    EXPECT_EQ(window()->loads, 1);
+    EXPECT_THROW(forms::call(probe, "no_such_procedure"), app_error);
+}
+
 TEST_F(window_registry, an_unload_during_the_load_or_the_unload_is_left_alone)
 {
     int loads_seen_inside = 0;
@@ -135,7 +145,7 @@ TEST_F(window_registry, show_modal_returns_once_the_window_is_hidden_or_unloaded
     EXPECT_FALSE(forms::is_loaded(probe));
 }
 
-TEST_F(window_registry, the_last_window_gone_calls_the_handler)
+TEST_F(window_registry, the_last_window_gone_and_the_exit_call_the_exit_routine)
 {
     int calls = 0;
     forms::on_last_window_gone([&] { ++calls; });
@@ -143,6 +153,11 @@ TEST_F(window_registry, the_last_window_gone_calls_the_handler)
     EXPECT_EQ(calls, 0);
     forms::unload(probe);
     EXPECT_EQ(calls, 1);
+
+    forms::get(probe);
+    EXPECT_THROW(forms::exit_program(), program_ended);
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(program_has_ended());
 }
 
 // A message box that waits for its answer while the window it was opened over is unloaded
