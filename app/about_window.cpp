@@ -5,14 +5,14 @@
 #include "platform/geometry.h"
 #include "platform/maker.h"
 #include "platform/shell.h"
+#include "platform/text.h"
+#include "platform/window_names.h"
 #include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-REGISTER_FORM("About1", about_window);
-
-about_window::about_window() : form(QStringLiteral("About1"))
+about_window::about_window() : form(window_names::about)
 {
     setWindowTitle(QStringLiteral("About"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -37,12 +37,13 @@ about_window::about_window() : form(QStringLiteral("About1"))
     Command1->setDefault(true);
 
     connect(Command3, &QPushButton::clicked, this, [this] {
-        const QString crlf = QStringLiteral("%0d%0a");
+        // A line end inside a mail address.
+        const QString line_end = QStringLiteral("%0d%0a");
         const QString address = QStringLiteral("mailto:") + support_mailbox() + QStringLiteral("?subject=Assistance Requested")
-            + QStringLiteral("&BODY=Place question or comment here:") + crlf.repeated(6) + QStringLiteral("Test_Name=")
-            + test_descriptor.test_title + crlf + QStringLiteral("Version:   ") + test_descriptor.release
-            + QStringLiteral("   Check for new versions regularly.") + crlf + QStringLiteral("Part_Number=")
-            + test_descriptor.catalogue_id + crlf;
+            + QStringLiteral("&BODY=Place question or comment here:") + line_end.repeated(6) + QStringLiteral("Test_Name=")
+            + test_descriptor.test_title + line_end + QStringLiteral("Version:   ") + test_descriptor.release
+            + QStringLiteral("   Check for new versions regularly.") + line_end + QStringLiteral("Part_Number=")
+            + test_descriptor.catalogue_id + line_end;
         step(silent, [&] { open_document(this, address, show_normal); });
     });
     connect(Command1, &QPushButton::clicked, this, [this] {
@@ -55,7 +56,6 @@ void about_window::form_load()
 {
     step(silent, [this] { Image1->setPixmap(load_picture(QStringLiteral("oemsplash.gif"))); });
     centre_window(this);
-    const QString crlf = QStringLiteral("\r\n");
     Text1->setPlainText(QStringLiteral("PRODUCT DETAILS:  (scroll down)") + crlf + QStringLiteral("Part Number: ") + test_descriptor.catalogue_id
                         + crlf + QStringLiteral("Prod Name: ") + test_descriptor.test_name + crlf + QStringLiteral("Version:   ")
                         + test_descriptor.release + crlf + QStringLiteral("Test Name: ") + test_descriptor.test_title + crlf

@@ -3,6 +3,12 @@
 #include "banks/bank_loader.h"
 #include <QGuiApplication>
 
+// The icons are compiled into this static library; its resources need registering.
+static void register_icon_resources()
+{
+    Q_INIT_RESOURCE(app_icons);
+}
+
 QString desktop_id_for_test(const QString &test_id)
 {
     return QLatin1String(component_id) + QStringLiteral(".test") + test_id;
@@ -10,6 +16,7 @@ QString desktop_id_for_test(const QString &test_id)
 
 QIcon program_icon()
 {
+    register_icon_resources();
     QIcon built_in;
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
         built_in.addFile(QStringLiteral(":/app/icons/vexo-%1.png").arg(size), QSize(size, size));

@@ -1,11 +1,10 @@
 #include "app/loading_window.h"
 #include "platform/controls.h"
 #include "platform/geometry.h"
+#include "platform/window_names.h"
 #include <QLabel>
 
-REGISTER_FORM("loading", loading_window);
-
-loading_window::loading_window() : form(QStringLiteral("loading"))
+loading_window::loading_window() : form(window_names::loading)
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     auto *canvas = new QWidget(this);

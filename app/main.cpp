@@ -33,6 +33,7 @@ int main(int argc, char *argv[])
     prepare_web_engine();
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
+    register_program_windows();
     apply_desktop_identity(command_line());
     forms::on_last_window_gone([] { end_program(); });
     start_program();

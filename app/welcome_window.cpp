@@ -2,6 +2,7 @@
 #include "app/artwork.h"
 #include "app/shell_actions.h"
 #include "app/startup.h"
+#include "quiz/session.h"
 #include "banks/bank_loader.h"
 #include "banks/globals.h"
 #include "banks/records.h"
@@ -15,18 +16,16 @@
 #include "platform/settings.h"
 #include "platform/shell.h"
 #include "platform/text.h"
+#include "platform/window_names.h"
 #include <QApplication>
 #include <QFile>
 
-REGISTER_FORM("Welcome", welcome_window);
-
 namespace {
-vb_label *make_label(QWidget *parent, const QString &name, int left, int top, int width, int height, const QString &caption,
-                     double points, bool bold = false)
+// The welcome screen's labels are in the design's sans-serif face.
+vb_label *welcome_label(QWidget *parent, const QString &name, int left, int top, int width, int height, const QString &caption,
+                        double points, bool bold = false)
 {
-    auto *label = make<vb_label>(parent, name, left, top, width, height);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(caption);
+    vb_label *label = make_label(parent, name, left, top, width, height, caption);
     set_font(label, QStringLiteral("MS Sans Serif"), points, bold);
     return label;
 }
@@ -41,7 +40,7 @@ picture_button *make_picture_button(QWidget *parent, const QString &name, int le
 }
 } // namespace
 
-welcome_window::welcome_window() : form(QStringLiteral("Welcome"))
+welcome_window::welcome_window() : form(window_names::welcome)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto *canvas = new QWidget(this);
@@ -52,20 +51,20 @@ welcome_window::welcome_window() : form(QStringLiteral("Welcome"))
     Image1 = make<picture_box>(canvas, QStringLiteral("Image1"), 0, 0, 11250, 8745);
     Image1->setPixmap(welcome_background(Image1->size()));
 
-    Label6 = make_label(canvas, QStringLiteral("Label6"), 480, 2880, 8415, 375, QStringLiteral("Practice test for:"), 9.75);
+    Label6 = welcome_label(canvas, QStringLiteral("Label6"), 480, 2880, 8415, 375, QStringLiteral("Practice test for:"), 9.75);
     Label6->setAlignment(Qt::AlignCenter);
-    test_name = make_label(canvas, QStringLiteral("test_name"), 480, 3240, 8415, 855, QString(), 18, true);
+    test_name = welcome_label(canvas, QStringLiteral("test_name"), 480, 3240, 8415, 855, QString(), 18, true);
     test_name->setAlignment(Qt::AlignCenter);
     test_name->setWordWrap(true);
     set_fore_color(test_name, vb_color(0xFF0000));
-    txtTestDescription = make_label(canvas, QStringLiteral("txtTestDescription"), 480, 4080, 8295, 735, QString(), 9.75);
+    txtTestDescription = welcome_label(canvas, QStringLiteral("txtTestDescription"), 480, 4080, 8295, 735, QString(), 9.75);
     txtTestDescription->setAlignment(Qt::AlignCenter);
     txtTestDescription->setWordWrap(true);
-    make_label(canvas, QStringLiteral("lblLabels(2)"), 3240, 4920, 1080, 255, QStringLiteral("Written by"), 9.75);
-    author_name2 = make_label(canvas, QStringLiteral("author_name2"), 4320, 4920, 2535, 255, QString(), 9.75);
-    auto *Label5 = make_label(canvas, QStringLiteral("Label5"), 8160, 2040, 975, 255, QStringLiteral("Release"), 8.25);
+    welcome_label(canvas, QStringLiteral("lblLabels(2)"), 3240, 4920, 1080, 255, QStringLiteral("Written by"), 9.75);
+    author_name2 = welcome_label(canvas, QStringLiteral("author_name2"), 4320, 4920, 2535, 255, QString(), 9.75);
+    auto *Label5 = welcome_label(canvas, QStringLiteral("Label5"), 8160, 2040, 975, 255, QStringLiteral("Release"), 8.25);
     Label5->setAlignment(Qt::AlignCenter);
-    lRelease = make_label(canvas, QStringLiteral("lRelease"), 8160, 2280, 975, 255, QString(), 9.75, true);
+    lRelease = welcome_label(canvas, QStringLiteral("lRelease"), 8160, 2280, 975, 255, QString(), 9.75, true);
     lRelease->setAlignment(Qt::AlignCenter);
 
     cmd_start_real = make_picture_button(canvas, QStringLiteral("cmd_start_real"), 3840, 6000, 1815, 735, QStringLiteral("Start"));
@@ -75,15 +74,15 @@ welcome_window::welcome_window() : form(QStringLiteral("Welcome"))
     Command1 = make_picture_button(canvas, QStringLiteral("Command1"), 8040, 6360, 975, 375, QStringLiteral("Exit"));
     set_font(Command1, QStringLiteral("MS Sans Serif"), 12, true);
 
-    Label7 = make_label(canvas, QStringLiteral("Label7"), 120, 5520, 2535, 1935, QString(), 8.25);
+    Label7 = welcome_label(canvas, QStringLiteral("Label7"), 120, 5520, 2535, 1935, QString(), 8.25);
     Label7->setCursor(Qt::PointingHandCursor);
-    lblFeedback = make_label(canvas, QStringLiteral("lblFeedback"), 7080, 5160, 855, 495, QStringLiteral("Submit Feedback"), 8.25, true);
+    lblFeedback = welcome_label(canvas, QStringLiteral("lblFeedback"), 7080, 5160, 855, 495, QStringLiteral("Submit Feedback"), 8.25, true);
     set_font(lblFeedback, QStringLiteral("MS Sans Serif"), 8.25, true, true);
     lblFeedback->setAlignment(Qt::AlignCenter);
     lblFeedback->setWordWrap(true);
     set_fore_color(lblFeedback, vb_color(0xFF0000));
     lblFeedback->hide();
-    lblEULALink = make_label(canvas, QStringLiteral("lblEULALink"), 8280, 6960, 975, 255, QStringLiteral("EULA"), 8.25, true);
+    lblEULALink = welcome_label(canvas, QStringLiteral("lblEULALink"), 8280, 6960, 975, 255, QStringLiteral("EULA"), 8.25, true);
     set_font(lblEULALink, QStringLiteral("Verdana"), 8.25, true, true);
     set_fore_color(lblEULALink, vb_color(0xFF0000));
     lblEULALink->setCursor(Qt::PointingHandCursor);
@@ -92,8 +91,8 @@ welcome_window::welcome_window() : form(QStringLiteral("Welcome"))
     connect(help_command, &QPushButton::clicked, this,
             [this] { step(silent, [&] { open_document(this, QStringLiteral("kelvo.chm"), show_normal); }); });
     connect(About, &QPushButton::clicked, this, [] {
-        step(silent, [] { forms::unload(QStringLiteral("About1")); });
-        step(silent, [] { forms::show(QStringLiteral("About1")); });
+        step(silent, [] { forms::unload(window_names::about); });
+        step(silent, [] { forms::show(window_names::about); });
     });
     connect(Command1, &QPushButton::clicked, this, [] { end_program(); });
     connect(Label7, &vb_label::clicked, this, [this] {
@@ -125,7 +124,7 @@ void welcome_window::form_load()
 {
     using log_contexts::welcome_load;
     step(welcome_load, [] {
-        form *wait = forms::get(QStringLiteral("loading"));
+        form *wait = forms::get(window_names::loading);
         centre_window(wait);
         wait->show();
         wait->repaint();
@@ -137,7 +136,7 @@ void welcome_window::form_load()
         app_state.qc_email = QStringLiteral("qc_") + app_state.bank_name + QLatin1Char('@') + maker_mail_domain();
     });
     step(welcome_load, [this] { Image1->setPixmap(load_picture(QStringLiteral("oemsplash.jpg"))); });
-    step(welcome_load, [] { forms::unload(QStringLiteral("finalscore")); });
+    step(welcome_load, [] { forms::unload(window_names::results); });
     step(welcome_load, [this] {
         hide();
         setCursor(Qt::WaitCursor);
@@ -148,17 +147,11 @@ void welcome_window::form_load()
         txtTestDescription->setText(test_descriptor.description);
         lRelease->setText(test_descriptor.release);
     });
+    step(welcome_load, [] { number_bank_into_quizzes(); });
+    step(welcome_load, [] { forms::unload(window_names::question); });
     step(welcome_load, [] {
-        for (int slot = 1; slot <= 900; ++slot) {
-            question_table[slot].qid = slot;
-            const int group = slot % 4;
-            question_table[slot].quiz_group = group == 0 ? 4 : group;
-        }
-    });
-    step(welcome_load, [] { forms::unload(QStringLiteral("quest3")); });
-    step(welcome_load, [] {
-        forms::hide(QStringLiteral("loading"));
-        forms::unload(QStringLiteral("loading"));
+        forms::hide(window_names::loading);
+        forms::unload(window_names::loading);
     });
     step(welcome_load, [this] { cmd_start_real->show(); });
     step(welcome_load, [this] {
@@ -188,7 +181,7 @@ void welcome_window::form_load()
             return;
         QFile file(probe);
         if (file.open(QIODevice::WriteOnly))
-            file.write("TEST\r\n");
+            file.write((QStringLiteral("TEST") + crlf).toLatin1());
         if (!file_exists(probe))
             message_box(QStringLiteral("You do not appear to have file system permissions.  Please log off and log on as administrator."),
                         buttons::ok, QStringLiteral("File Permissions"));
@@ -198,7 +191,7 @@ void welcome_window::form_load()
             return;
         app_state.flash_card_start = 1;
         hide();
-        forms::show(QStringLiteral("sec_form"));
+        forms::show(window_names::flash_cards);
     });
     step(welcome_load, [this] {
         for (picture_button *button : picture_buttons())
@@ -216,8 +209,9 @@ void welcome_window::form_activate()
 
 void welcome_window::form_unload()
 {
-    for (const char *name : {"quest3", "pick_a_quiz", "finalscore", "Exhibit", "Diagram"})
-        step(silent, [&] { forms::unload(QString::fromLatin1(name)); });
+    using namespace window_names;
+    for (const QString &name : {question, setup, results, exhibit, diagram})
+        step(silent, [&] { forms::unload(name); });
     QApplication::restoreOverrideCursor();
 }
 
@@ -225,7 +219,7 @@ void welcome_window::start_quiz_click_sub()
 {
     using log_contexts::start_quiz_click_sub;
     step(start_quiz_click_sub, [] {
-        form *setup = forms::get(QStringLiteral("pick_a_quiz"));
+        form *setup = forms::get(window_names::setup);
         setup->hide();
         centre_window(setup);
         setup->show();

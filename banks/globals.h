@@ -19,13 +19,10 @@ struct quiz_globals {
     int current_position = 0;
     int current_question = 0;
     int right_count = 0;
-    int next_pressed = 0;
     int answer_count = 0;
-    int print_mode = 1;
     QString mail_type;
     int answer_verdict = 0;
     one_based<QString, 1000> given_answers;
-    int retake_request = 0;
     int missed_count = 0;
     QString jump_url;
 };
@@ -46,8 +43,13 @@ struct option_globals {
 extern quiz_globals quiz;
 extern option_globals options;
 
-// The question number asked at a position of the quiz.
-inline int question_at(int position)
-{
-    return quiz.quiz_start + (quiz.ask_order[position] - 1) * quiz.quiz_step;
-}
+// answer_verdict: the verdict of the latest grading.
+constexpr int verdict_right = 1;
+constexpr int verdict_wrong = 99;
+// only_wrong_requested: whether the quiz asks only what the results file marks wrong.
+constexpr int wrong_requested = 1;
+constexpr int wrong_not_requested = 99;
+// timed_quiz: the quiz timer counts down while on; stopped once time is up or the results
+// are shown.
+constexpr int quiz_timer_on = 1;
+constexpr int quiz_timer_stopped = 99;

@@ -42,6 +42,8 @@ struct test_descriptor_record {
 
 constexpr int vb_true = -1;
 constexpr int vb_false = 0;
+// browser_primed: the question window's browser has its blank page and page head.
+constexpr int browser_is_primed = 123;
 
 struct category_table_record {
     one_based<QString, 150> name;
@@ -64,7 +66,6 @@ struct app_state_record {
     int embed_player = 0;
     int browser_primed = 0;
     QString page_head;
-    int page_ready = 0;
     one_based<QString, 6> answer_labels;
     int correct_count = 0;
     QString input_kind;

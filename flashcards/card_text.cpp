@@ -1,10 +1,7 @@
 #include "flashcards/card_text.h"
+#include "banks/question_kinds.h"
 #include "banks/records.h"
 #include "platform/text.h"
-
-namespace {
-const QString crlf = QStringLiteral("\r\n");
-}
 
 QString plain_card_text(const QString &text)
 {
@@ -15,11 +12,6 @@ QString plain_card_text(const QString &text)
     return plain;
 }
 
-QString answer_letter(int answer)
-{
-    return QString(QChar(u'A' + answer - 1));
-}
-
 QString question_card_text(int question, const QString &text)
 {
     return QStringLiteral("Question # ") + str(question) + crlf + text;
@@ -28,7 +20,7 @@ QString question_card_text(int question, const QString &text)
 QString answer_card_text(const question_record &question)
 {
     // Every typed answer a fill-in question accepts is worth showing; wrong choices never are.
-    const bool fill_in = question.kind.toUpper().startsWith(QStringLiteral("FILL"));
+    const bool fill_in = is_fill_in(question.kind);
     QString text;
     for (int i = 1; i <= 6; ++i)
         if ((question.correct[i] != 0 || fill_in) && !trim(question.answer[i]).isEmpty())

@@ -7,8 +7,6 @@ struct question_record;
 
 // "<br>" becomes CR LF, then "&gt;" ">" and "&lt;" "<" (case matters; nothing else).
 QString plain_card_text(const QString &text);
-// 1..6 are "A".."F".
-QString answer_letter(int answer);
 
 // "Question # " and the number with its sign space, CR LF, the question's text.
 QString question_card_text(int question, const QString &text);

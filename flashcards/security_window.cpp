@@ -1,4 +1,5 @@
 #include "flashcards/security_window.h"
+#include "banks/question_kinds.h"
 #include "banks/records.h"
 #include "flashcards/card_text.h"
 #include "flashcards/presenter_artwork.h"
@@ -13,6 +14,7 @@
 #include "platform/shell.h"
 #include "platform/text.h"
 #include "platform/timer.h"
+#include "platform/window_names.h"
 #include <QEvent>
 #include <QKeyEvent>
 #include <QFrame>
@@ -21,8 +23,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
-
-REGISTER_FORM("sec_form", security_window);
 
 namespace {
 const QColor black(0, 0, 0);
@@ -63,7 +63,7 @@ QFrame *border_line(QWidget *parent, const QString &name)
 }
 } // namespace
 
-security_window::security_window() : form(QStringLiteral("sec_form"))
+security_window::security_window() : form(window_names::flash_cards)
 {
     setWindowTitle(QStringLiteral("Flash Cards"));
     // Borderless and without a task-bar button.
@@ -212,7 +212,7 @@ void security_window::cmd_main_click()
     if (!showing_question_) {
         if (card_index_ > card_count_) {
             step(silent, [] { message_box(QStringLiteral("All flash cards completed"), buttons::ok, QStringLiteral("Flash Cards Completed")); });
-            step(silent, [] { forms::show(QStringLiteral("pick_a_quiz")); });
+            step(silent, [] { forms::show(window_names::setup); });
             step(silent, [this] { forms::unload(form_name()); });
             return;
         }
@@ -232,7 +232,7 @@ void security_window::cmd_main_click()
 
 void security_window::command3_click()
 {
-    step(silent, [] { forms::show(QStringLiteral("Welcome")); });
+    step(silent, [] { forms::show(window_names::welcome); });
     step(silent, [this] { forms::unload(form_name()); });
 }
 

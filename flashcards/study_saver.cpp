@@ -1,4 +1,5 @@
 #include "flashcards/study_saver.h"
+#include "flashcards/study_saver_entry.h"
 #include "banks/records.h"
 #include "flashcards/saver/saver_files.h"
 #include "platform/dialogs.h"
@@ -51,12 +52,6 @@ QString command_word(const QString &path)
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
-QString idle_minutes_text()
-{
-    bool ok = false;
-    const int minutes = get_setting(keys::idle_minutes).trimmed().toInt(&ok);
-    return QString::number(ok && minutes >= 1 ? minutes : QString::fromLatin1(keys::idle_minutes.fallback).toInt());
-}
 } // namespace
 
 QString executable_path(const QString &folder, const QString &file_name)
@@ -140,6 +135,6 @@ void install_study_saver()
     }
     message_box(QStringLiteral("The study saver now shows the flash cards of this test whenever the computer has been idle for "
                                "%1 minutes. It starts with your desktop session.")
-                    .arg(idle_minutes_text()),
+                    .arg(study_saver_idle_minutes()),
                 buttons::ok, title);
 }

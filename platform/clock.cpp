@@ -15,6 +15,11 @@ void use_test_clock(const QDateTime &start)
     test_now = start;
 }
 
+void use_real_clock()
+{
+    test_now.reset();
+}
+
 bool test_clock_in_use()
 {
     return test_now.has_value();

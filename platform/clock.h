@@ -4,5 +4,6 @@
 
 QDateTime now();
 void use_test_clock(const QDateTime &start);
+void use_real_clock();
 bool test_clock_in_use();
 void advance_test_clock_ms(qint64 milliseconds);

@@ -118,6 +118,16 @@ void picture_box::mouseMoveEvent(QMouseEvent *event)
     emit mouse_moved(event->position().toPoint());
 }
 
+vb_label *make_label(QWidget *parent, const QString &name, int left, int top, int width, int height, const QString &caption,
+                     Qt::Alignment alignment)
+{
+    auto *label = make<vb_label>(parent, name, left, top, width, height);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(caption);
+    label->setAlignment(alignment);
+    return label;
+}
+
 QPixmap load_picture(const QString &path)
 {
     const QString found = resolve_path(path);

@@ -50,7 +50,6 @@ public:
     void set_pictures(const QPixmap &normal, const QPixmap &pressed);
     void set_restore_picture(const QPixmap &picture) { restore_ = picture; }
     const QPixmap &normal_picture() const { return normal_; }
-    const QPixmap &pressed_picture() const { return pressed_; }
     // Hover: show the pressed picture; restore: the picture of the third slot.
     void show_pressed_picture();
     void restore_picture();
@@ -75,6 +74,10 @@ signals:
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 };
+
+// A label with its name and its caption as plain text, placed in twips.
+vb_label *make_label(QWidget *parent, const QString &name, int left, int top, int width, int height, const QString &caption,
+                     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
 // Loads a picture file as the runtime does: File not found when missing, Invalid
 // picture when it cannot be read.

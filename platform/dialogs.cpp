@@ -1,5 +1,4 @@
 #include "platform/dialogs.h"
-#include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -23,7 +22,9 @@ reply message_box(const QString &text, buttons set, const QString &title)
 {
     if (answerer)
         return answerer->message(text, set, title);
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    // No parent: a window of the program may be unloaded, and deleted, while the box waits
+    // for its answer; a box it owned would go with it.
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, nullptr);
     switch (set) {
     case buttons::ok:
         box.setStandardButtons(QMessageBox::Ok);
@@ -50,14 +51,14 @@ QString input_box(const QString &prompt, const QString &title, const QString &de
     if (answerer)
         return answerer->input(prompt, title, default_text);
     bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal, default_text, &ok);
+    const QString text = QInputDialog::getText(nullptr, title, prompt, QLineEdit::Normal, default_text, &ok);
     return ok ? text : QString();
 }
 
-bool print_dialog(QPrinter &printer, QWidget *parent)
+bool print_dialog(QPrinter &printer)
 {
     if (answerer)
         return answerer->print(printer);
-    QPrintDialog dialog(&printer, parent);
+    QPrintDialog dialog(&printer);
     return dialog.exec() == QDialog::Accepted;
 }

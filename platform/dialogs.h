@@ -3,7 +3,6 @@
 // results. The program shows real Qt dialogs; tests install an answerer that records.
 #include <QString>
 class QPrinter;
-class QWidget;
 
 enum class buttons { ok, ok_cancel, yes_no };
 enum class reply { ok, cancel, yes, no };
@@ -14,8 +13,9 @@ QString application_title();
 reply message_box(const QString &text, buttons set = buttons::ok, const QString &title = application_title());
 // Cancel gives the empty text.
 QString input_box(const QString &prompt, const QString &title = application_title(), const QString &default_text = {});
-// True when the user confirmed the print dialog.
-bool print_dialog(QPrinter &printer, QWidget *parent);
+// True when the user confirmed the print dialog. The boxes and the dialog belong to no
+// window, so that a window unloaded meanwhile cannot take them down with it.
+bool print_dialog(QPrinter &printer);
 
 class dialog_answerer {
 public:

@@ -1,5 +1,6 @@
 #include "platform/error_log.h"
 #include "platform/clock.h"
+#include "platform/text.h"
 #include <QFile>
 #include <QLocale>
 
@@ -24,5 +25,5 @@ void log_error(const log_context &where, const app_error &error)
     QFile file(QStringLiteral("error.log"));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return;
-    file.write((error_log_line(now(), where, error) + QStringLiteral("\r\n")).toUtf8());
+    file.write((error_log_line(now(), where, error) + crlf).toUtf8());
 }

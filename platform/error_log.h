@@ -44,3 +44,22 @@ void step(const log_context &where, F &&statement)
         log_error(where, error);
     }
 }
+
+// The guard of the procedure a function runs for: its failing statements are skipped
+// silently, or logged first with the procedure's context.
+class statement_guard {
+public:
+    statement_guard(silent_t) {}
+    statement_guard(const log_context &where) : where_(&where) {}
+    template <class F>
+    void operator()(F &&statement) const
+    {
+        if (where_)
+            step(*where_, std::forward<F>(statement));
+        else
+            step(silent, std::forward<F>(statement));
+    }
+
+private:
+    const log_context *where_ = nullptr;
+};

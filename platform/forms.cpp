@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <map>
 #include "platform/errors.h"
+#include "platform/program.h"
+#include "platform/timer.h"
 
 namespace {
 struct entry {
@@ -45,18 +47,26 @@ form::form(const QString &name) : name_(name)
 void form::closeEvent(QCloseEvent *event)
 {
     event->ignore();
-    forms::unload(name_);
+    if (!unloaded_)
+        forms::unload(name_);
 }
 
 void form::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    if (!isMinimized())
+    if (!unloaded_ && !isMinimized())
         form_resize();
 }
 
 bool form::event(QEvent *event)
 {
+    if (unloaded_) {
+        // Activations and queued calls that were already on their way when the window
+        // was unloaded find nothing to run.
+        if (event->type() == QEvent::WindowActivate || event->type() == QEvent::MetaCall)
+            return true;
+        return QMainWindow::event(event);
+    }
     if (event->type() == QEvent::WindowActivate)
         form_activate();
     return QMainWindow::event(event);
@@ -82,6 +92,12 @@ form *forms::get(const QString &name)
     }
     e.loading = false;
     return e.window;
+}
+
+void forms::call(const QString &name, const char *procedure)
+{
+    if (!QMetaObject::invokeMethod(get(name), procedure))
+        raise_error(438, QStringLiteral("Object doesn't support this property or method"));
 }
 
 form *forms::find(const QString &name)
@@ -113,6 +129,9 @@ void forms::unload(const QString &name)
     form *window = e.window;
     e.window = nullptr;
     e.unloading = false;
+    window->unloaded_ = true;
+    for (window_timer *timer : window->findChildren<window_timer *>())
+        timer->set_enabled(false);
     window->hide();
     window->deleteLater();
     if (loaded_names().isEmpty() && last_window_gone())
@@ -175,4 +194,11 @@ QStringList forms::loaded_names()
 void forms::on_last_window_gone(std::function<void()> handler)
 {
     last_window_gone() = std::move(handler);
+}
+
+void forms::exit_program()
+{
+    if (last_window_gone())
+        last_window_gone()();
+    end_process();
 }

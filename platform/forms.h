@@ -6,6 +6,10 @@
 #include <QString>
 #include <functional>
 
+namespace forms {
+void unload(const QString &name);
+}
+
 class form : public QMainWindow {
     Q_OBJECT
 public:
@@ -19,26 +23,37 @@ public:
     virtual void form_unload() {}
     virtual void form_resize() {}
 
+    // True once the registry has unloaded the window: it runs no more event procedures
+    // while it waits for its deletion.
+    bool is_unloaded() const { return unloaded_; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
+    friend void forms::unload(const QString &name);
     QString name_;
+    bool unloaded_ = false;
 };
 
 namespace forms {
 using factory = std::function<form *()>;
+// Each folder's windows are registered by its register_..._windows() at start-up.
 void register_form(const QString &name, factory make);
+template <class T>
+void register_form(const QString &name)
+{
+    register_form(name, [] { return static_cast<form *>(new T); });
+}
 
 // The loaded window, loading it (and running its load) first when needed.
 form *get(const QString &name);
-template <class T>
-T *get_as(const QString &name)
-{
-    return static_cast<T *>(get(name));
-}
+// Runs a public procedure (a slot without arguments) of the window, loading the window
+// first when needed; raises "Object doesn't support this property or method" when the
+// window has no such procedure.
+void call(const QString &name, const char *procedure);
 // The loaded window or nullptr; never loads.
 form *find(const QString &name);
 bool is_loaded(const QString &name);
@@ -53,8 +68,7 @@ QStringList loaded_names();
 
 // Called once no window of the program remains loaded.
 void on_last_window_gone(std::function<void()> handler);
+// Ends the program from a window, as the last window's going does: the handler above
+// (the exit routine) runs, then the process ends.
+[[noreturn]] void exit_program();
 } // namespace forms
-
-// Registers a window class under its name when the program starts.
-#define REGISTER_FORM(name, type) \
-    static const bool type##_registered = (forms::register_form(QStringLiteral(name), [] { return static_cast<form *>(new type); }), true)

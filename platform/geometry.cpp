@@ -33,6 +33,11 @@ void set_test_screen_size(QSize pixels)
     test_screen = pixels;
 }
 
+void use_real_screen_size()
+{
+    test_screen.reset();
+}
+
 void centre_window(QWidget *window, int dx, int dy)
 {
     const QSize screen = screen_size();

@@ -14,6 +14,7 @@ QRect twips_geometry(const QWidget *widget);
 // The screen size in pixels; tests set it.
 QSize screen_size();
 void set_test_screen_size(QSize pixels);
+void use_real_screen_size();
 
 // Centres a top-level window on the screen, less the offsets (twips).
 void centre_window(QWidget *window, int dx = 0, int dy = 0);

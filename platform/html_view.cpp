@@ -99,10 +99,7 @@ html_view::html_view(QWidget *parent)
     script.setRunsOnSubFrames(false);
     page->scripts().insert(script);
     connect(this, &QWebEngineView::loadStarted, this, [this] { loading_ = true; });
-    connect(this, &QWebEngineView::loadFinished, this, [this](bool) {
-        loading_ = false;
-        emit document_complete();
-    });
+    connect(this, &QWebEngineView::loadFinished, this, [this](bool) { loading_ = false; });
 }
 
 html_view::~html_view() = default;
@@ -115,6 +112,12 @@ void html_view::navigate(const QString &address)
     const QUrl url = target.startsWith(QLatin1Char('/')) ? QUrl::fromLocalFile(target) : QUrl(target);
     loading_ = true;
     load(url);
+}
+
+void html_view::navigate_and_wait(const QString &address, int timeout_ms)
+{
+    navigate(address);
+    wait_until([this] { return !loading_; }, timeout_ms);
 }
 
 QVariant html_view::evaluate(const QString &script)
@@ -184,31 +187,8 @@ html_form html_view::read_form()
         "  if(e.type=='radio'||e.type=='checkbox'){ (checked[e.name]=checked[e.name]||[]).push(e.checked); }"
         "  else if(!(e.name in values)) values[e.name]=String(e.value); }"
         " return {checked:checked, values:values};})()"));
-    html_form form;
     const QVariantMap map = state.toMap();
-    form.checked_ = map.value(QStringLiteral("checked")).toMap();
-    form.values_ = map.value(QStringLiteral("values")).toMap();
-    return form;
-}
-
-bool html_form::radio_checked(const QString &group, int index) const
-{
-    const QVariantList flags = checked_.value(group).toList();
-    if (index < 0 || index >= flags.size())
-        raise_error(err_object_required);
-    return flags[index].toBool();
-}
-
-bool html_form::checkbox_checked(const QString &name) const
-{
-    return radio_checked(name, 0);
-}
-
-QString html_form::text_value(const QString &name) const
-{
-    if (!values_.contains(name))
-        raise_error(err_object_required);
-    return values_.value(name).toString();
+    return html_form(map.value(QStringLiteral("checked")).toMap(), map.value(QStringLiteral("values")).toMap());
 }
 
 bool html_view::set_answer_input(int place, bool checked)
@@ -238,7 +218,7 @@ bool html_view::click_element(const QString &element_id)
 void html_view::print_page(bool with_dialog)
 {
     QPrinter printer;
-    if (with_dialog && !print_dialog(printer, this))
+    if (with_dialog && !print_dialog(printer))
         return;
     bool finished = false;
     bool ok = false;

@@ -2,6 +2,7 @@
 // The HTML browser control of the question, answer, exhibit and diagram windows.
 // Pages are written into the current document without a navigation; page elements call
 // back into the program through click relays over a web channel.
+#include "platform/html_form.h"
 #include <QPointer>
 #include <QString>
 #include <QVariant>
@@ -9,20 +10,6 @@
 #include <vector>
 
 class QWebChannel;
-
-// The state of a page's form: each accessor raises Object required for an element the
-// form does not have.
-class html_form {
-public:
-    bool radio_checked(const QString &group, int index) const;
-    bool checkbox_checked(const QString &name) const;
-    QString text_value(const QString &name) const;
-
-private:
-    friend class html_view;
-    QVariantMap checked_; // name -> list of checked flags, in document order
-    QVariantMap values_;  // name -> value of the first text input of that name
-};
 
 class html_bridge;
 
@@ -34,6 +21,8 @@ public:
 
     // Navigates to an address; "FILE://" addresses and bare paths name local files.
     void navigate(const QString &address);
+    // Navigates, then processes events until the document is complete or the time is up.
+    void navigate_and_wait(const QString &address, int timeout_ms);
     // True from a navigation until its document is complete.
     bool busy() const { return loading_; }
     // Clears the document and writes the text as the whole new document, in one piece.
@@ -62,10 +51,6 @@ public:
 
     // Runs a script and waits for its result (up to a few seconds).
     QVariant evaluate(const QString &script);
-
-signals:
-    // The browser finished loading a navigated document.
-    void document_complete();
 
 private:
     friend class html_bridge;

@@ -3,11 +3,12 @@
 #include <random>
 
 namespace {
+constexpr unsigned initial_seed = 12345;
 unsigned base_seed = 0;
 bool fixed_seed = false;
 std::mt19937 &generator()
 {
-    static std::mt19937 engine(12345);
+    static std::mt19937 engine(initial_seed);
     return engine;
 }
 }
@@ -17,6 +18,13 @@ void set_random_base_seed(unsigned seed)
     base_seed = seed;
     fixed_seed = true;
     generator().seed(seed);
+}
+
+void use_clock_seed()
+{
+    base_seed = 0;
+    fixed_seed = false;
+    generator().seed(initial_seed);
 }
 
 void randomize()

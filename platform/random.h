@@ -4,3 +4,5 @@
 void randomize();
 double rnd();
 void set_random_base_seed(unsigned seed);
+// Back to the generator's start, seeded from the clock alone.
+void use_clock_seed();

@@ -2,6 +2,9 @@
 // The old runtime's number and text rules, which show in labels, files and settings.
 #include <QString>
 
+// The line end of every page and file the program writes.
+inline const QString crlf = QStringLiteral("\r\n");
+
 // A number with a sign space: " 7", "-3", " 66.7".
 QString str(double value);
 // A number without the sign space: "7", "-3", "66.7".

@@ -1,6 +1,5 @@
 #include "platform/timer.h"
 #include "platform/clock.h"
-#include <QPointer>
 #include <vector>
 
 namespace {
@@ -53,9 +52,7 @@ void advance_timers(qint64 milliseconds)
         const qint64 at = next->due_ms_;
         advance_test_clock_ms(at - now().toMSecsSinceEpoch());
         next->due_ms_ = at + next->interval_;
-        QPointer<window_timer> alive(next);
         emit next->tick();
-        Q_UNUSED(alive);
     }
     advance_test_clock_ms(end - now().toMSecsSinceEpoch());
 }

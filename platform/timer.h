@@ -12,7 +12,6 @@ public:
 
     void set_enabled(bool enabled);
     bool enabled() const { return enabled_; }
-    int interval() const { return interval_; }
 
 signals:
     void tick();

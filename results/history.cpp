@@ -1,5 +1,6 @@
 #include "results/history.h"
 #include "results/score_report.h"
+#include "quiz/selection.h"
 #include "platform/error_log.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -9,7 +10,7 @@
 #include <QSaveFile>
 
 namespace {
-const QByteArray crlf = QByteArrayLiteral("\r\n");
+const QByteArray line_end = crlf.toLatin1();
 const QString work_file = QStringLiteral("temp.hist");
 
 // Text put into the page: markup characters and anything beyond ASCII are written as
@@ -52,11 +53,6 @@ void write_whole_file(const QString &path, const QByteArray &bytes)
 }
 } // namespace
 
-QString history_file_name(const QString &test_id, const QString &student_name)
-{
-    return QStringLiteral("history.") + test_id + QLatin1Char('.') + trim(student_name) + QStringLiteral(".htm");
-}
-
 QString history_header(const QString &student_name, const QString &test_name)
 {
     return QStringLiteral("<html><center><h2> History Report for ") + html_text(student_name) + QStringLiteral(" </h2><h3> ")
@@ -69,7 +65,7 @@ QString quiz_label(int quiz_choice)
 {
     QString name;
     if (quiz_choice >= 1 && quiz_choice <= 4)
-        name = QStringLiteral("Quiz ") + QChar(u'A' + quiz_choice - 1);
+        name = QStringLiteral("Quiz ") + quiz_letter(quiz_choice);
     else if (quiz_choice == 5)
         name = QStringLiteral("All Questions");
     else if (quiz_choice == 6)
@@ -106,7 +102,7 @@ void add_history_entry(const QString &file_name, const QString &header, const QS
     // Read in full before anything is written: what cannot be read is never replaced.
     QByteArray old = file_exists(history) ? read_whole_file(history) : QByteArray();
     if (old.isEmpty())
-        old = header.toUtf8() + crlf;
+        old = header.toUtf8() + line_end;
 
     // The work copy of the previous history. The new history is built from what was
     // read, not from the work file, so a stale or half-written copy cannot leak in.
@@ -122,8 +118,8 @@ void add_history_entry(const QString &file_name, const QString &header, const QS
         ++rest;
     if (rest < old.size() && old[rest] == '\n')
         ++rest;
-    QByteArray updated = old.left(end) + crlf + entry.toUtf8() + crlf + old.mid(rest);
+    QByteArray updated = old.left(end) + line_end + entry.toUtf8() + line_end + old.mid(rest);
     if (!updated.endsWith('\n') && !updated.endsWith('\r'))
-        updated += crlf;
+        updated += line_end;
     write_whole_file(history, updated);
 }

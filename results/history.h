@@ -5,9 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-// "history." + test ID + "." + the name without surrounding blanks + ".htm".
-QString history_file_name(const QString &test_id, const QString &student_name);
-
 // The first line of a new history: the student's name as given (untrimmed), the test.
 QString history_header(const QString &student_name, const QString &test_name);
 

@@ -3,8 +3,10 @@
 #include "results/list_box.h"
 #include "results/results_artwork.h"
 #include "results/score_report.h"
-#include "runner/answer_window.h"
-#include "app/startup.h"
+#include "runner/answer_display.h"
+#include "setup/quiz_start.h"
+#include "quiz/session.h"
+#include "quiz/student_files.h"
 #include "banks/globals.h"
 #include "banks/records.h"
 #include "platform/clock.h"
@@ -14,6 +16,7 @@
 #include "platform/geometry.h"
 #include "platform/shell.h"
 #include "platform/text.h"
+#include "platform/window_names.h"
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,20 +24,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-REGISTER_FORM("finalscore", results_window);
-
 namespace {
 constexpr int design_width = 9165;
 constexpr int design_height = 6480;
 const QString sans = QStringLiteral("MS Sans Serif");
 
-QLabel *make_label(QWidget *parent, const QString &name, int left, int top, int width, int height, const QString &caption,
-                   double points, Qt::Alignment alignment = Qt::AlignLeft)
+// The results screen's labels are bold and hang from their top.
+vb_label *results_label(QWidget *parent, const QString &name, int left, int top, int width, int height, const QString &caption,
+                        double points, Qt::Alignment alignment = Qt::AlignLeft)
 {
-    auto *label = make<QLabel>(parent, name, left, top, width, height);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(caption);
-    label->setAlignment(alignment | Qt::AlignTop);
+    vb_label *label = make_label(parent, name, left, top, width, height, caption, alignment | Qt::AlignTop);
     set_font(label, sans, points, true);
     return label;
 }
@@ -50,7 +49,7 @@ QPushButton *make_button(QWidget *parent, const QString &name, int left, int top
 }
 } // namespace
 
-results_window::results_window() : form(QStringLiteral("finalscore"))
+results_window::results_window() : form(window_names::results)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto *canvas = new QWidget(this);
@@ -66,12 +65,12 @@ results_window::results_window() : form(QStringLiteral("finalscore"))
     right_score = make<QWidget>(total_score, QStringLiteral("right_score"), 0, 0, 0, 495);
     set_back_color(right_score, vb_color(0x00C00000));
 
-    make_label(canvas, QStringLiteral("Label1"), 120, 600, 1665, 300, QStringLiteral("Total Right:"), 12, Qt::AlignRight);
-    rig = make_label(canvas, QStringLiteral("rig"), 1800, 600, 975, 375, QString(), 13.5);
-    make_label(canvas, QStringLiteral("Label2"), 2880, 600, 2025, 300, QStringLiteral("Total Questions:"), 12, Qt::AlignRight);
-    tot = make_label(canvas, QStringLiteral("tot"), 4920, 600, 975, 375, QString(), 13.5);
-    make_label(canvas, QStringLiteral("Label3"), 600, 960, 2505, 300, QStringLiteral("Your Score:"), 12, Qt::AlignRight);
-    per = make_label(canvas, QStringLiteral("per"), 3360, 960, 975, 375, QString(), 13.5);
+    results_label(canvas, QStringLiteral("Label1"), 120, 600, 1665, 300, QStringLiteral("Total Right:"), 12, Qt::AlignRight);
+    rig = results_label(canvas, QStringLiteral("rig"), 1800, 600, 975, 375, QString(), 13.5);
+    results_label(canvas, QStringLiteral("Label2"), 2880, 600, 2025, 300, QStringLiteral("Total Questions:"), 12, Qt::AlignRight);
+    tot = results_label(canvas, QStringLiteral("tot"), 4920, 600, 975, 375, QString(), 13.5);
+    results_label(canvas, QStringLiteral("Label3"), 600, 960, 2505, 300, QStringLiteral("Your Score:"), 12, Qt::AlignRight);
+    per = results_label(canvas, QStringLiteral("per"), 3360, 960, 975, 375, QString(), 13.5);
 
     Command2 = make_button(canvas, QStringLiteral("Command2"), 6000, 1440, QStringLiteral("View/Print Your Score History"));
     cmd_retake = make_button(canvas, QStringLiteral("cmd_retake"), 6000, 2040, QStringLiteral("Retake Quiz Using Incorrect Answers"));
@@ -80,7 +79,7 @@ results_window::results_window() : form(QStringLiteral("finalscore"))
 
     list_cat = make<QListWidget>(canvas, QStringLiteral("list_cat"), 240, 1440, 5415, 1950);
     set_font(list_cat, QStringLiteral("Courier New"), 8.25);
-    Label4 = make_label(canvas, QStringLiteral("Label4"), 480, 3600, 5415, 495, QString(), 9.75);
+    Label4 = results_label(canvas, QStringLiteral("Label4"), 480, 3600, 5415, 495, QString(), 9.75);
 
     const struct {
         int left, width;
@@ -103,19 +102,18 @@ results_window::results_window() : form(QStringLiteral("finalscore"))
 
     connect(List1, &list_box::double_clicked, this, [this] { show_question_details(); });
     connect(Command2, &QPushButton::clicked, this, [this] { open_history(); });
-    connect(cmd_retake, &QPushButton::clicked, this, [this] { retake_wrong_answers(); });
+    connect(cmd_retake, &QPushButton::clicked, this, [this] { retake(); });
     connect(Command1, &QPushButton::clicked, this, [this] { quit_to_menu(); });
 }
 
 void results_window::form_load()
 {
     using log_contexts::finalscore_load;
-    // The quiz timer counts down only while timed_quiz is 1.
-    step(finalscore_load, [] { options.timed_quiz = 99; });
+    step(finalscore_load, [] { stop_quiz_timer(); });
     step(finalscore_load, [] { write_testing_log_first_section(); });
     step(finalscore_load, [this] { cmd_retake->show(); });
     step(finalscore_load, [this] { setWindowTitle(QStringLiteral("Practice Test Results for: ") + test_descriptor.test_name); });
-    step(finalscore_load, [] { forms::unload(QStringLiteral("quest3")); });
+    step(finalscore_load, [] { forms::unload(window_names::question); });
     step(finalscore_load, [this] { centre_window(this); });
     show_score();
     step(finalscore_load, [this] { calc_list(); });
@@ -185,7 +183,7 @@ void results_window::save_history()
 {
     step(silent, [this] {
         const history_result result{quiz.quiz_choice, quiz.right_count, quiz.quiz_length, now(), module_scores, module_names};
-        add_history_entry(history_file_name(test_descriptor.test_id, quiz.student_name),
+        add_history_entry(history_file_name(quiz.student_name),
                           history_header(quiz.student_name, test_descriptor.test_name), history_entry(result));
     });
 }
@@ -202,27 +200,23 @@ void results_window::show_question_details()
         const int n = question_at(position_of_line(line));
         current_record = question_table[n];
         quiz.current_question = n;
-        show_answer();
+        show_answer(answer_display::shown);
     });
 }
 
 void results_window::open_history()
 {
     step(silent, [this] {
-        open_document(this, history_file_name(test_descriptor.test_id, quiz.student_name), show_maximised);
+        open_document(this, history_file_name(quiz.student_name), show_maximised);
     });
 }
 
-void results_window::retake_wrong_answers()
+void results_window::retake()
 {
-    step(silent, [] { quiz.retake_request = quiz.quiz_choice; });
-    // The setup screen's load sees the request and starts the retake at once, hidden.
-    step(silent, [] { forms::get(QStringLiteral("pick_a_quiz")); });
-    if (!forms::is_loaded(QStringLiteral("pick_a_quiz")) && !forms::is_loaded(QStringLiteral("quest3"))) {
-        // Nothing took over: leaving now would end the program with the results unseen.
-        quiz.retake_request = 0;
+    step(silent, [] { retake_wrong_answers(quiz.quiz_choice); });
+    // Nothing took over: leaving now would end the program with the results unseen.
+    if (!forms::is_loaded(window_names::setup) && !forms::is_loaded(window_names::question))
         return;
-    }
     step(silent, [this] { hide(); });
     step(silent, [this] { forms::unload(form_name()); });
 }
@@ -231,7 +225,7 @@ void results_window::quit_to_menu()
 {
     // The welcome screen was closed at the quiz's end, so showing it runs the whole
     // start-up sequence again.
-    step(silent, [] { forms::show(QStringLiteral("Welcome")); });
+    step(silent, [] { forms::show(window_names::welcome); });
     step(silent, [this] { hide(); });
 }
 
@@ -239,7 +233,7 @@ void results_window::closeEvent(QCloseEvent *event)
 {
     // Closing the results screen ends the program, whatever else is still loaded.
     event->ignore();
-    end_program();
+    forms::exit_program();
 }
 
 void results_window::keyPressEvent(QKeyEvent *event)

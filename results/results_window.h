@@ -36,7 +36,8 @@ private:
     void show_category_breakdown();
     void show_question_details();
     void open_history();
-    void retake_wrong_answers();
+    // The quiz again with the questions answered wrong.
+    void retake();
     void quit_to_menu();
 
     // The breakdown's score texts and names, kept for the history entry.

@@ -1,4 +1,5 @@
 #include "results/score_report.h"
+#include "quiz/selection.h"
 #include "banks/globals.h"
 #include "banks/records.h"
 #include "platform/errors.h"
@@ -10,7 +11,6 @@
 namespace {
 constexpr int err_division_by_zero = 11;
 constexpr int listed_categories = 40;
-const QString crlf = QStringLiteral("\r\n");
 const QString log_name = QStringLiteral("testing.log");
 
 // A number alone on a log line, as the print statement writes it: sign space, digits,

@@ -1,6 +1,7 @@
 #include "runner/answer_page.h"
 #include "runner/question_page.h"
 #include "banks/globals.h"
+#include "banks/question_kinds.h"
 #include "banks/records.h"
 #include "platform/maker.h"
 #include "platform/text.h"
@@ -9,103 +10,67 @@ namespace {
 
 const QString Q = QStringLiteral("\"");
 
-QString letter(int k)
-{
-    return QString(QChar(u'A' + k - 1));
-}
-
-bool is_fill_in(const question_record &record)
-{
-    return record.kind.toUpper().startsWith(QLatin1String("FILL"));
-}
-
-bool done_in_exercise_program(const QString &marker)
-{
-    return marker == QLatin1String("xxsim") || marker == QLatin1String("xxxdnd") || marker == QLatin1String("xxxmssim")
-        || marker == QLatin1String("xxxmssim2");
-}
-
 } // namespace
 
-QString build_answer_content(const question_record &record)
+answer_content build_answer_content(const question_record &record)
 {
     const QString explanation = fix_image_path(record.explanation);
-    if (record.result == 1)
-        quiz.answer_verdict = 1;
-    else if (record.result == 2)
-        quiz.answer_verdict = 99;
-    if (done_in_exercise_program(record.diagram[1]))
-        return explanation + QStringLiteral("<br><br>") + record.reference;
+    const int verdict = record.result == 1 ? verdict_right : record.result == 2 ? verdict_wrong : 0;
+    if (graded_by_exercise_program(record.diagram[1]))
+        return {explanation + QStringLiteral("<br><br>") + record.reference, verdict};
     QString line;
-    if (record.result != 1 && record.result != 2)
+    if (verdict == 0)
         // A question of the quiz that was never graded (ended early or out of time) has
         // no verdict of its own to show.
         line = QStringLiteral("Not answered.") + QStringLiteral("<br>") + QStringLiteral("The correct answer(s): ");
-    else if (quiz.answer_verdict == 1)
+    else if (verdict == verdict_right)
         line = QStringLiteral("Correct.") + QStringLiteral("<br>") + QStringLiteral("The answer(s): ");
     else
         line = QStringLiteral("Incorrect.  Your answer was: ") + quiz.given_answers[quiz.current_question] + QStringLiteral("<br>")
             + QStringLiteral("The correct answer(s): ");
-    if (is_fill_in(record)) {
+    if (is_fill_in(record.kind)) {
         line += fix_image_path(record.answer[1]);
     } else {
         for (int k = 1; k <= 6; ++k)
             if (record.correct[k] == 1)
-                line += QLatin1Char(' ') + letter(k);
+                line += QLatin1Char(' ') + answer_letter(k);
     }
 
     QString body = QStringLiteral("<br><br>") + fix_image_path(record.text);
-    if (!is_fill_in(record))
+    if (!is_fill_in(record.kind))
         for (int k = 1; k <= 6; ++k) {
             const QString answer = fix_image_path(record.answer[k]);
             if (!trim(answer).isEmpty())
-                body += QStringLiteral("<br>") + letter(k) + QStringLiteral(".)  ") + answer;
+                body += QStringLiteral("<br>") + answer_letter(k) + QStringLiteral(".)  ") + answer;
         }
     body += QStringLiteral("<br><br><br>") + explanation + QStringLiteral("<br><br>") + record.reference;
 
     if (test_descriptor.put_answer == QLatin1String("bottom"))
-        return body + QStringLiteral("<br><br><br>") + line;
-    return line + body;
+        return {body + QStringLiteral("<br><br><br>") + line, verdict};
+    return {line + body, verdict};
 }
 
 QString build_answer_page(const QString &content, const question_record &record)
 {
-    if (app_state.font_size < 1)
-        app_state.font_size = 12;
-    QString page = crlf + QStringLiteral("<style>") + crlf + QStringLiteral("BODY{font-size:") + str(app_state.font_size)
-        + QStringLiteral(" pt}") + crlf + QStringLiteral("TABLE{font-size:") + str(app_state.font_size) + QStringLiteral(" pt}") + crlf
-        + QStringLiteral("BODY{font-family:") + app_state.font_name + QStringLiteral("}") + crlf + QStringLiteral("</style>") + crlf
-        + content;
+    QString page = page_style_block() + content;
     page += QStringLiteral("<br><br>") + QStringLiteral(" QID: ") + plain(record.qid) + QLatin1Char(' ') + test_descriptor.test_name
         + QStringLiteral(" v") + test_descriptor.release;
     for (int i = 1; i <= 3; ++i) {
         const QString &name = record.exhibit[i];
         if (!trim(name).isEmpty() && name.toUpper().contains(QStringLiteral(".TXT")))
-            page += crlf + QStringLiteral("<hr><a href=") + Q + QStringLiteral("javascript:; void(' ');") + Q + QStringLiteral("id=") + Q
-                + QStringLiteral("Exhibit") + plain(i) + Q + QStringLiteral("onclick=myfunction()>") + QStringLiteral("Exhibit # ") + str(i)
-                + QStringLiteral(" Click Here</a>") + QStringLiteral("<br>");
+            page += crlf + exhibit_link(i);
     }
+    // A marker names no picture ("winsim" included, whose question shows its answers).
     for (int i = 1; i <= 3; ++i) {
         const QString &name = record.diagram[i];
-        if (!trim(name).isEmpty() && !done_in_exercise_program(name))
+        if (!trim(name).isEmpty() && !is_exercise_marker(name))
             page += crlf + QStringLiteral("<hr>Diagram ") + str(i) + QStringLiteral("<br>") + crlf + QStringLiteral("<img src=") + Q
                 + app_state.media_dir + name + Q + QStringLiteral("><p>");
     }
-    if (!trim(record.tutor_id).isEmpty()) {
-        const QString address = tutor_address(record.tutor_id, {QStringLiteral(".WMV"), QStringLiteral(".WAV")});
-        if (app_state.embed_player != 0)
-            page += crlf + QStringLiteral("<hr>Click the Play Button to Start the Online Tutor<br><br>") + crlf + build_media_player(address)
-                + crlf + QStringLiteral("<br><p align=") + Q + QStringLiteral("center") + Q + QStringLiteral(">") + crlf
-                + QStringLiteral("<a target=") + Q + QStringLiteral("_blank") + Q + QStringLiteral(" href=") + Q
-                + media_player_download_page() + Q + QStringLiteral(">") + crlf
-                + QStringLiteral("Click Here</a> If You Cannot See the Online Tutor</p>") + crlf;
-        else
-            page += QStringLiteral("<hr>") + crlf + QStringLiteral("<a target=") + Q + QStringLiteral("_blank") + Q + QStringLiteral(" href=") + Q
-                + address + Q + QStringLiteral("> ") + crlf + QStringLiteral("Click Here to View the Online Tutor</a>") + crlf;
-    }
-    page += QStringLiteral("<script language=javascript>") + crlf + QStringLiteral("Function myfunction()") + crlf + QStringLiteral("{") + crlf
-        + QStringLiteral("return 0;") + crlf + QStringLiteral("};") + crlf + QStringLiteral("</script>") + crlf;
-    return page;
+    if (!trim(record.tutor_id).isEmpty())
+        page += (app_state.embed_player != 0 ? crlf : QString())
+            + online_tutor_block(record.tutor_id, {QStringLiteral(".WMV"), QStringLiteral(".WAV")});
+    return page + exhibit_link_script();
 }
 
 QString find_web_address(const QString &content)

@@ -3,10 +3,13 @@
 #include <QString>
 struct question_record;
 
+struct answer_content {
+    QString text;
+    int verdict = 0; // the record's verdict for answer_verdict, or 0 when it was never graded
+};
 // The content for the record (the shown question): correct-answer line and body, or only
-// the explanation for questions done in an exercise program. Sets answer_verdict from
-// the record's result.
-QString build_answer_content(const question_record &record);
+// the explanation for questions done in an exercise program.
+answer_content build_answer_content(const question_record &record);
 // The whole page around the content: style block, footer, exhibit links, diagram
 // pictures, online tutor and script.
 QString build_answer_page(const QString &content, const question_record &record);

@@ -1,6 +1,7 @@
 #include "runner/answer_window.h"
+#include "runner/answer_display.h"
 #include "runner/answer_page.h"
-#include "runner/page_wait.h"
+#include "runner/question_page.h"
 #include "banks/globals.h"
 #include "banks/records.h"
 #include "platform/controls.h"
@@ -11,6 +12,7 @@
 #include "platform/html_view.h"
 #include "platform/settings.h"
 #include "platform/shell.h"
+#include "platform/window_names.h"
 #include <QPushButton>
 
 namespace {
@@ -25,147 +27,117 @@ const QString answer_page_look = QStringLiteral(
     "a { color: #14548c; } img { max-width: 100%; }");
 constexpr int design_height = 6645;
 
-QPushButton *next_button_of_question_window()
-{
-    form *question = forms::find(QStringLiteral("quest3"));
-    return question ? question->findChild<QPushButton *>(QStringLiteral("cmd_buttons(0)")) : nullptr;
-}
 } // namespace
 
-// The answer and explanation window, modal over the question or results window.
-class answer_window : public form {
-    Q_OBJECT
-public:
-    answer_window() : form(QStringLiteral("theanswer"))
-    {
-        setWindowTitle(QStringLiteral("The Answer"));
-        auto *canvas = new QWidget(this);
-        setCentralWidget(canvas);
-        set_back_color(canvas, vb_color(0x00AB762E));
-        Text1 = make<html_view>(canvas, QStringLiteral("Text1"), 120, 120, 9255, 5415);
-        Frame1 = make<QWidget>(canvas, QStringLiteral("Frame1"), 98, 5520, 9255, 1095);
-        Command1 = make<QPushButton>(Frame1, QStringLiteral("Command1"), 120, 240, 3615, 375);
-        Command1->setText(QStringLiteral("&E-mail feedback to author"));
-        webcmd = make<QPushButton>(Frame1, QStringLiteral("webcmd"), 120, 600, 3615, 375);
-        webcmd->setText(QStringLiteral("&Jump to WEB Link"));
-        webcmd->hide();
-        Command2 = make<QPushButton>(Frame1, QStringLiteral("Command2"), 4080, 360, 1095, 495);
-        Command2->setText(QStringLiteral("&Print"));
-        Closeb = make<QPushButton>(Frame1, QStringLiteral("Closeb"), 7080, 360, 2055, 495);
-        Closeb->setText(QStringLiteral("&Close"));
-        set_font(Closeb, QStringLiteral("MS Sans Serif"), 8.25, true);
-        resize(px(design_width), px(design_height));
+answer_window::answer_window() : form(window_names::answer)
+{
+    setWindowTitle(QStringLiteral("The Answer"));
+    auto *canvas = new QWidget(this);
+    setCentralWidget(canvas);
+    set_back_color(canvas, vb_color(0x00AB762E));
+    Text1 = make<html_view>(canvas, QStringLiteral("Text1"), 120, 120, 9255, 5415);
+    Frame1 = make<QWidget>(canvas, QStringLiteral("Frame1"), 98, 5520, 9255, 1095);
+    Command1 = make<QPushButton>(Frame1, QStringLiteral("Command1"), 120, 240, 3615, 375);
+    Command1->setText(QStringLiteral("&E-mail feedback to author"));
+    webcmd = make<QPushButton>(Frame1, QStringLiteral("webcmd"), 120, 600, 3615, 375);
+    webcmd->setText(QStringLiteral("&Jump to WEB Link"));
+    webcmd->hide();
+    Command2 = make<QPushButton>(Frame1, QStringLiteral("Command2"), 4080, 360, 1095, 495);
+    Command2->setText(QStringLiteral("&Print"));
+    Closeb = make<QPushButton>(Frame1, QStringLiteral("Closeb"), 7080, 360, 2055, 495);
+    Closeb->setText(QStringLiteral("&Close"));
+    set_font(Closeb, QStringLiteral("MS Sans Serif"), 8.25, true);
+    resize(px(design_width), px(design_height));
 
-        connect(Text1, &html_view::document_complete, this, [] { app_state.page_ready = -1; });
-        connect(Command1, &QPushButton::clicked, this, [this] {
-            step(silent, [this] {
-                const QString user = quiz.mail_type == QLatin1String("outlook") ? QString() : get_setting(keys::email);
-                open_document(this, feedback_address(current_record, quiz.mail_type, user), show_normal);
-            });
-        });
-        connect(webcmd, &QPushButton::clicked, this, [this] { step(silent, [this] { open_document(this, quiz.jump_url, show_normal); }); });
-        connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-        connect(Closeb, &QPushButton::clicked, this, [this] {
-            step(silent, [] {
-                if (QPushButton *next = next_button_of_question_window())
-                    next->setEnabled(true);
-            });
-            hide();
-        });
-    }
-
-    void form_load() override
-    {
-        step(silent, [] {
-            if (quiz.next_pressed == 0)
-                return;
-            if (QPushButton *next = next_button_of_question_window())
-                next->setEnabled(false);
-            quiz.next_pressed = 0;
-        });
-        width_gap = design_width - twips(Text1->width());
-        height_gap = design_height - twips(Text1->height());
-    }
-
-    void form_resize() override
-    {
-        if (width_gap == 0)
-            return;
-        const int height = std::max(twips(centralWidget()->height()), 6960);
-        const int width = std::max(twips(centralWidget()->width()), 9540);
-        if (height != twips(centralWidget()->height()) || width != twips(centralWidget()->width())) {
-            resize(px(width), px(height));
-            return;
-        }
-        place(Text1, 120, 120, width - width_gap, height - height_gap);
-        place(Frame1, (width - twips(Frame1->width())) / 2, height - 1125, twips(Frame1->width()), twips(Frame1->height()));
-    }
-
-    void set_wow_explanation_html(const QString &content)
-    {
-        const QString page = build_answer_page(content, current_record);
-        step(silent, [] { app_state.page_ready = 0; });
-        step(silent, [this] { Text1->navigate(QStringLiteral("FILE://") + app_state.media_dir + QStringLiteral("blank.htm")); });
-        step(silent, [] { wait_until_page_ready(); });
-        step(silent, [&] { Text1->write_document(app_state.page_head + page + QStringLiteral("</body></html>")); });
-        step(silent, [this] { Text1->add_style_sheet(answer_page_look); });
+    connect(Command1, &QPushButton::clicked, this, [this] {
         step(silent, [this] {
-            for (int n = 1; n <= 3; ++n)
-                Text1->attach_click_relay(QStringLiteral("Exhibit%1").arg(n), this, "HTML_Click1", QString::number(n));
+            const QString user = quiz.mail_type == QLatin1String("outlook") ? QString() : get_setting(keys::email);
+            open_document(this, feedback_address(current_record, quiz.mail_type, user), show_normal);
         });
+    });
+    connect(webcmd, &QPushButton::clicked, this, [this] { step(silent, [this] { open_document(this, quiz.jump_url, show_normal); }); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Closeb, &QPushButton::clicked, this, [this] { hide(); });
+}
+
+void answer_window::form_load()
+{
+    width_gap = design_width - twips(Text1->width());
+    height_gap = design_height - twips(Text1->height());
+}
+
+void answer_window::form_resize()
+{
+    if (width_gap == 0)
+        return;
+    const int height = std::max(twips(centralWidget()->height()), 6960);
+    const int width = std::max(twips(centralWidget()->width()), 9540);
+    if (height != twips(centralWidget()->height()) || width != twips(centralWidget()->width())) {
+        resize(px(width), px(height));
+        return;
     }
+    place(Text1, 120, 120, width - width_gap, height - height_gap);
+    place(Frame1, (width - twips(Frame1->width())) / 2, height - 1125, twips(Frame1->width()), twips(Frame1->height()));
+}
 
-    void show_web_link(const QString &content)
-    {
-        const QString address = find_web_address(content);
-        webcmd->setVisible(!address.isEmpty());
-        if (!address.isEmpty())
-            quiz.jump_url = address;
+void answer_window::set_wow_explanation_html(const QString &content)
+{
+    step(silent, [] { app_state.font_size = page_font_size(app_state.font_size); });
+    const QString page = build_answer_page(content, current_record);
+    step(silent, [this] { Text1->navigate_and_wait(QStringLiteral("FILE://") + app_state.media_dir + QStringLiteral("blank.htm"), 2000); });
+    step(silent, [&] { Text1->write_document(app_state.page_head + page + QStringLiteral("</body></html>")); });
+    step(silent, [this] { Text1->add_style_sheet(answer_page_look); });
+    step(silent, [this] {
+        for (int n = 1; n <= 3; ++n)
+            Text1->attach_click_relay(QStringLiteral("Exhibit%1").arg(n), this, "HTML_Click1", QString::number(n));
+    });
+}
+
+void answer_window::show_web_link(const QString &content)
+{
+    const QString address = find_web_address(content);
+    webcmd->setVisible(!address.isEmpty());
+    if (!address.isEmpty())
+        quiz.jump_url = address;
+}
+
+void answer_window::HTML_Click1(const QString &argument)
+{
+    if (argument != QLatin1String("1") && argument != QLatin1String("2") && argument != QLatin1String("3"))
+        return;
+    step(silent, [&] { open_document(this, app_state.media_dir + current_record.exhibit[argument.toInt()], show_normal); });
+}
+
+void answer_window::Command2_Click()
+{
+    try {
+        Text1->print_page(true);
+    } catch (const app_error &) {
+        message_box(QStringLiteral("Printing Error - 15DEC02."), buttons::ok, QStringLiteral("Printing Error"));
     }
+}
 
-public slots:
-    void HTML_Click1(const QString &argument)
-    {
-        if (argument != QLatin1String("1") && argument != QLatin1String("2") && argument != QLatin1String("3"))
-            return;
-        step(silent, [&] { open_document(this, app_state.media_dir + current_record.exhibit[argument.toInt()], show_normal); });
-    }
-
-    void Command2_Click()
-    {
-        try {
-            Text1->print_page(true);
-        } catch (const app_error &) {
-            message_box(QStringLiteral("Printing Error - 15DEC02."), buttons::ok, QStringLiteral("Printing Error"));
-        }
-    }
-
-private:
-    html_view *Text1;
-    QWidget *Frame1;
-    QPushButton *Command1, *webcmd, *Command2, *Closeb;
-    int width_gap = 0, height_gap = 0;
-};
-
-REGISTER_FORM("theanswer", answer_window);
-
-void show_answer()
+void show_answer(answer_display how)
 {
     step(silent, [] { current_record = question_table[quiz.current_question]; });
     QString content;
-    step(silent, [&] { content = build_answer_content(current_record); });
-    step(silent, [] { forms::unload(QStringLiteral("theanswer")); });
-    auto *window = static_cast<answer_window *>(forms::get(QStringLiteral("theanswer")));
+    step(silent, [&] {
+        const answer_content built = build_answer_content(current_record);
+        content = built.text;
+        if (built.verdict != 0)
+            quiz.answer_verdict = built.verdict;
+    });
+    step(silent, [] { forms::unload(window_names::answer); });
+    auto *window = static_cast<answer_window *>(forms::get(window_names::answer));
     window->set_wow_explanation_html(content);
     window->show_web_link(content);
     centre_window(window);
-    if (quiz.print_mode == 99) {
+    if (how == answer_display::printed) {
         window->Command2_Click();
         window->hide();
         return;
     }
-    forms::show_modal(QStringLiteral("theanswer"));
-    step(silent, [] { forms::unload(QStringLiteral("theanswer")); });
+    forms::show_modal(window_names::answer);
+    step(silent, [] { forms::unload(window_names::answer); });
 }
 
-#include "answer_window.moc"

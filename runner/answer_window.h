@@ -1,4 +1,26 @@
 #pragma once
-// Shows the answer and explanation of the current question in the modal answer window,
-// or prints it without showing it while print_mode is 99.
-void show_answer();
+// The answer and explanation window, modal over the question or results window.
+#include "platform/forms.h"
+class QPushButton;
+class QWidget;
+class html_view;
+
+class answer_window : public form {
+    Q_OBJECT
+public:
+    answer_window();
+    void form_load() override;
+    void form_resize() override;
+    void set_wow_explanation_html(const QString &content);
+    void show_web_link(const QString &content);
+
+public slots:
+    void HTML_Click1(const QString &argument);
+    void Command2_Click();
+
+private:
+    html_view *Text1;
+    QWidget *Frame1;
+    QPushButton *Command1, *webcmd, *Command2, *Closeb;
+    int width_gap = 0, height_gap = 0;
+};

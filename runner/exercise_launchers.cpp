@@ -2,14 +2,10 @@
 #include "banks/globals.h"
 #include "banks/records.h"
 #include "platform/error_log.h"
-#include "platform/files.h"
 #include "platform/shell.h"
 #include "platform/text.h"
-#include <QPushButton>
 
 namespace {
-
-const QString crlf = QStringLiteral("\r\n");
 
 QString exercise_name()
 {
@@ -22,39 +18,6 @@ void start_logged(const log_context &where, const QString &command_line)
 }
 
 } // namespace
-
-void prepare_exercise_files(QPushButton *launch_simulator, QPushButton *launch_drag_and_drop)
-{
-    const QString &kind = app_state.input_kind;
-    const QString &folder = app_state.app_dir;
-    if (kind == QLatin1String("Drag_Drop")) {
-        step(silent, [] { delete_file(QStringLiteral("out.ini")); });
-        launch_drag_and_drop->show();
-    } else if (kind == QLatin1String("MS_Sim")) {
-        step(silent, [&] { delete_file(folder + QStringLiteral("Sims/OUT.ini")); });
-        launch_simulator->show();
-    } else if (kind == QLatin1String("MS_Sim2") || kind == QLatin1String("WinSim")) {
-        step(silent, [&] { delete_file(folder + QStringLiteral("OUT.ini")); });
-        launch_simulator->show();
-    } else if (kind == QLatin1String("Sim")) {
-        const question_record &slot = question_table[quiz.current_question];
-        step(silent, [&] { delete_file(folder + QStringLiteral("sim_showme.txt")); });
-        step(silent, [] { write_text_file(QStringLiteral("sim.txt"), current_record.text + crlf); });
-        step(silent, [] {
-            if (!current_record.clue.isEmpty())
-                write_text_file(QStringLiteral("sim_showme.txt"), current_record.clue + crlf);
-        });
-        step(silent, [&] {
-            QString answers;
-            for (int k = 1; k <= 6; ++k)
-                if (!trim(slot.answer[k]).isEmpty())
-                    answers += trim(slot.answer[k]) + crlf;
-            write_text_file(QStringLiteral("answers.txt"), answers);
-        });
-        launch_simulator->show();
-        step(silent, [&] { delete_file(folder + QStringLiteral("out.ini")); });
-    }
-}
 
 void launch_exercise_of_current_question()
 {

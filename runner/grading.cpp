@@ -1,27 +1,19 @@
 #include "runner/grading.h"
+#include "quiz/selection.h"
 #include "banks/globals.h"
+#include "banks/question_kinds.h"
 #include "banks/records.h"
 #include "platform/errors.h"
 #include "platform/files.h"
-#include "platform/html_view.h"
+#include "platform/html_form.h"
 #include "platform/shell.h"
 #include "platform/text.h"
 
 namespace {
 
-QString letter(int k)
-{
-    return QString(QChar(u'A' + k - 1));
-}
-
-bool is_fill_in(const QString &kind)
-{
-    return kind.left(4).toUpper() == QLatin1String("FILL");
-}
-
 int verdict_of(const QString &result)
 {
-    return result == QLatin1String("Success") ? 1 : 99;
+    return result == QLatin1String("Success") ? verdict_right : verdict_wrong;
 }
 
 // An exercise program's "result", read from its file, which is then deleted.
@@ -36,7 +28,7 @@ int exercise_verdict(const QString &path, bool in_program_folder)
 // Every check of a simulator lab must match what the simulator wrote.
 int lab_verdict(const question_record &record)
 {
-    int verdict = 1;
+    int verdict = verdict_right;
     for (int k = 1; k <= 6; ++k) {
         const QString &check = record.answer[k];
         if (check.isEmpty())
@@ -56,7 +48,7 @@ int lab_verdict(const question_record &record)
         }
         const QString found = read_exercise_value(QStringLiteral("general"), key);
         if (trim(found).toLower() != trim(expected).toLower())
-            verdict = 99;
+            verdict = verdict_wrong;
     }
     return verdict;
 }
@@ -83,8 +75,8 @@ int grade_current_question()
 {
     const int number = quiz.current_question;
     question_record &slot = question_table[number];
-    question_record &record = current_record;
-    int verdict = 1;
+    const question_record &record = current_record;
+    int verdict = verdict_right;
     quiz.given_answers[number].clear();
     const QString &marker = record.diagram[1];
     const QString &folder = app_state.app_dir;
@@ -103,20 +95,20 @@ int grade_current_question()
             quiz.given_answers[number] = slot.typed_answer;
             bool matched = false;
             for (int k = 1; k <= 6; ++k) {
-                record.answer[k].replace(QChar(0x2013), QLatin1Char('-'));
-                const QString accepted = trim(record.answer[k]).toUpper();
+                // An answer written with an en dash accepts a typed hyphen.
+                const QString accepted = trim(QString(record.answer[k]).replace(QChar(0x2013), QLatin1Char('-'))).toUpper();
                 if (!accepted.isEmpty() && accepted == typed)
                     matched = true;
             }
             if (!matched)
-                verdict = 99;
+                verdict = verdict_wrong;
         } else {
             for (int k = 1; k <= 6; ++k) {
                 const int selected = slot.chosen[k] == 1 ? 1 : 0;
                 if (selected == 1)
-                    quiz.given_answers[number] += QLatin1Char(' ') + letter(k);
+                    quiz.given_answers[number] += QLatin1Char(' ') + answer_letter(k);
                 if (selected != record.correct[k])
-                    verdict = 99;
+                    verdict = verdict_wrong;
             }
         }
         bool any_correct = false;
@@ -127,8 +119,8 @@ int grade_current_question()
     }
 
     quiz.answer_verdict = verdict;
-    quiz.last_results[record.qid] = verdict == 1 ? QStringLiteral("0") : QStringLiteral("1");
-    slot.result = verdict == 1 ? 1 : 2;
+    quiz.last_results[record.qid] = verdict == verdict_right ? QStringLiteral("0") : QStringLiteral("1");
+    slot.result = verdict == verdict_right ? 1 : 2;
     return verdict;
 }
 

@@ -8,7 +8,7 @@ class html_form;
 void capture_answer(const html_form &form, bool for_next);
 
 // Judges the shown question and records the verdict in its slot, in last_results and in
-// given_answers; returns answer_verdict (1 right, 99 wrong).
+// given_answers; returns answer_verdict (verdict_right or verdict_wrong).
 int grade_current_question();
 
 struct running_score {

@@ -1,5 +1,6 @@
 #include "runner/question_page.h"
 #include "banks/globals.h"
+#include "banks/question_kinds.h"
 #include "banks/records.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -11,12 +12,6 @@
 namespace {
 
 const QString Q = QStringLiteral("\"");
-
-bool is_exercise_marker(const QString &name)
-{
-    return name == QLatin1String("xxsim") || name == QLatin1String("xxxdnd") || name == QLatin1String("xxxmssim")
-        || name == QLatin1String("xxxmssim2") || name == QLatin1String("winsim");
-}
 
 QString checked_word(const question_record &record, int k)
 {
@@ -169,9 +164,8 @@ QString build_media_player(const QString &address)
         + QStringLiteral("</center>") + crlf;
 }
 
-QString build_tab_strip(int active_tab)
+QString build_tab_strip()
 {
-    Q_UNUSED(active_tab); // the question tab is the only one
     QString picture = QStringLiteral("Question.gif");
     picture = picture.left(picture.size() - 4) + QStringLiteral("_active.gif");
     return QStringLiteral("<tr><td align=top height=2>") + QStringLiteral("<img  align=top onclick=") + Q + QStringLiteral("tabclick(1)") + Q
@@ -188,6 +182,39 @@ QString tutor_address(const QString &tutor_id, const QStringList &media_suffixes
     return address;
 }
 
+QString online_tutor_block(const QString &tutor_id, const QStringList &media_suffixes)
+{
+    const QString address = tutor_address(tutor_id, media_suffixes);
+    if (app_state.embed_player != 0)
+        return QStringLiteral("<hr>Click the Play Button to Start the Online Tutor<br><br>") + crlf + build_media_player(address) + crlf
+            + QStringLiteral("<br><p align=") + Q + QStringLiteral("center") + Q + QStringLiteral(">") + crlf + QStringLiteral("<a target=")
+            + Q + QStringLiteral("_blank") + Q + QStringLiteral(" href=") + Q + media_player_download_page() + Q + QStringLiteral(">")
+            + crlf + QStringLiteral("Click Here</a> If You Cannot See the Online Tutor</p>") + crlf;
+    return QStringLiteral("<hr>") + crlf + QStringLiteral("<a target=") + Q + QStringLiteral("_blank") + Q + QStringLiteral(" href=") + Q
+        + address + Q + QStringLiteral("> ") + crlf + QStringLiteral("Click Here to View the Online Tutor</a>") + crlf;
+}
+
+QString page_style_block()
+{
+    const int font_size = page_font_size(app_state.font_size);
+    return crlf + QStringLiteral("<style>") + crlf + QStringLiteral("BODY{font-size:") + str(font_size) + QStringLiteral(" pt}") + crlf
+        + QStringLiteral("TABLE{font-size:") + str(font_size) + QStringLiteral(" pt}") + crlf + QStringLiteral("BODY{font-family:")
+        + app_state.font_name + QStringLiteral("}") + crlf + QStringLiteral("</style>") + crlf;
+}
+
+QString exhibit_link(int slot)
+{
+    return QStringLiteral("<hr><a href=") + Q + QStringLiteral("javascript:; void(' ');") + Q + QStringLiteral("id=") + Q
+        + QStringLiteral("Exhibit") + plain(slot) + Q + QStringLiteral("onclick=myfunction()>") + QStringLiteral("Exhibit # ") + str(slot)
+        + QStringLiteral(" Click Here</a>") + QStringLiteral("<br>");
+}
+
+QString exhibit_link_script()
+{
+    return QStringLiteral("<script language=javascript>") + crlf + QStringLiteral("Function myfunction()") + crlf + QStringLiteral("{") + crlf
+        + QStringLiteral("return 0;") + crlf + QStringLiteral("};") + crlf + QStringLiteral("</script>") + crlf;
+}
+
 QString read_page_prefix()
 {
     QFile file(resolve_path(app_state.app_dir + QStringLiteral("q_bottom.ini")));
@@ -200,15 +227,22 @@ QString read_page_prefix()
     return prefix;
 }
 
-QString build_question_page(question_record &record)
+int page_font_size(int chosen)
+{
+    return chosen < 1 ? 12 : chosen;
+}
+
+question_record with_media_paths(question_record record)
 {
     record.text = fix_image_path(record.text);
     record.explanation = fix_image_path(record.explanation);
     for (int k = 1; k <= 6; ++k)
         record.answer[k] = fix_image_path(record.answer[k]);
-    if (app_state.font_size < 1)
-        app_state.font_size = 12;
+    return record;
+}
 
+QString build_question_page(const question_record &record)
+{
     QString diagrams;
     for (int i = 1; i <= 3; ++i) {
         const QString &name = record.diagram[i];
@@ -228,27 +262,12 @@ QString build_question_page(question_record &record)
 
     QString extras;
     if (has_exhibit)
-        extras += QStringLiteral("<hr><a href=") + Q + QStringLiteral("javascript:; void(' ');") + Q + QStringLiteral("id=") + Q
-            + QStringLiteral("Exhibit1") + Q + QStringLiteral("onclick=myfunction()>") + QStringLiteral("Exhibit # ") + str(1)
-            + QStringLiteral(" Click Here</a>") + QStringLiteral("<br>");
+        extras += exhibit_link(1); // slots 2 and 3 have only their buttons on this page
     extras += diagrams;
-    if (has_tutor) {
-        const QString address = tutor_address(record.tutor_id, {QStringLiteral(".MP3"), QStringLiteral(".WAV"), QStringLiteral(".WMV")});
-        if (app_state.embed_player != 0)
-            extras += QStringLiteral("<hr>Click the Play Button to Start the Online Tutor<br><br>") + crlf + build_media_player(address) + crlf
-                + QStringLiteral("<br><p align=") + Q + QStringLiteral("center") + Q + QStringLiteral(">") + crlf
-                + QStringLiteral("<a target=") + Q + QStringLiteral("_blank") + Q + QStringLiteral(" href=") + Q
-                + media_player_download_page() + Q + QStringLiteral(">") + crlf
-                + QStringLiteral("Click Here</a> If You Cannot See the Online Tutor</p>") + crlf;
-        else
-            extras += QStringLiteral("<hr>") + crlf + QStringLiteral("<a target=") + Q + QStringLiteral("_blank") + Q + QStringLiteral(" href=")
-                + Q + address + Q + QStringLiteral("> ") + crlf + QStringLiteral("Click Here to View the Online Tutor</a>") + crlf;
-    }
+    if (has_tutor)
+        extras += online_tutor_block(record.tutor_id, {QStringLiteral(".MP3"), QStringLiteral(".WAV"), QStringLiteral(".WMV")});
 
-    return crlf + QStringLiteral("<style>") + crlf + QStringLiteral("BODY{font-size:") + str(app_state.font_size) + QStringLiteral(" pt}")
-        + crlf + QStringLiteral("TABLE{font-size:") + str(app_state.font_size) + QStringLiteral(" pt}") + crlf
-        + QStringLiteral("BODY{font-family:") + app_state.font_name + QStringLiteral("}") + crlf + QStringLiteral("</style>") + crlf
-        + QStringLiteral("<table border=0 cellpadding=0 cellspacing=0 width=100% height=100% >") + build_tab_strip(1)
+    return page_style_block() + QStringLiteral("<table border=0 cellpadding=0 cellspacing=0 width=100% height=100% >") + build_tab_strip()
         + QStringLiteral("<tr><td valign=top>") + str(quiz.current_position) + QStringLiteral(".) ") + record.text + QStringLiteral("<p>")
         + answer_block(record) + QStringLiteral("</td></tr>") + QStringLiteral("<tr><td ><p align=center>") + instruction() + notices
         + QStringLiteral("<zzexplanation>") + QStringLiteral("</td></tr>") + QStringLiteral("</td></tr></table>") + crlf
@@ -256,7 +275,5 @@ QString build_question_page(question_record &record)
         + crlf + QStringLiteral("myDoc = document.frm.elements(0).type") + crlf + QStringLiteral("if myDoc = ") + Q + QStringLiteral("button")
         + Q + QStringLiteral(" then ") + crlf + QStringLiteral("document.frm.NEXT.focus") + crlf + QStringLiteral("else") + crlf
         + QStringLiteral("document.frm.elements(0).focus") + crlf + QStringLiteral("end if") + crlf + QStringLiteral("</script>")
-        + QStringLiteral("<script language=javascript>") + crlf + QStringLiteral("Function myfunction()") + crlf + QStringLiteral("{") + crlf
-        + QStringLiteral("return 0;") + crlf + QStringLiteral("};") + crlf + QStringLiteral("</script>") + crlf + crlf + extras
-        + QStringLiteral("</BODY>");
+        + exhibit_link_script() + crlf + extras + QStringLiteral("</BODY>");
 }

@@ -1,11 +1,13 @@
 #include "runner/question_window.h"
-#include "runner/answer_window.h"
+#include "runner/answer_display.h"
 #include "runner/exercise_launchers.h"
+#include "quiz/preparation.h"
+#include "quiz/session.h"
+#include "quiz/student_files.h"
 #include "runner/grading.h"
-#include "runner/page_wait.h"
 #include "runner/question_page.h"
-#include "runner/results_file.h"
 #include "banks/globals.h"
+#include "banks/question_kinds.h"
 #include "banks/records.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
@@ -15,11 +17,11 @@
 #include "platform/geometry.h"
 #include "platform/html_view.h"
 #include "platform/program.h"
-#include "platform/random.h"
 #include "platform/settings.h"
 #include "platform/shell.h"
 #include "platform/text.h"
 #include "platform/timer.h"
+#include "platform/window_names.h"
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -28,8 +30,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <array>
-
-REGISTER_FORM("quest3", question_window);
 
 namespace {
 
@@ -57,12 +57,6 @@ QPushButton *bar_button(QWidget *parent, const QString &name, int left, int top,
     return button;
 }
 
-bool is_marker(const QString &name)
-{
-    return name == QLatin1String("xxxdnd") || name == QLatin1String("xxsim") || name == QLatin1String("xxxmssim")
-        || name == QLatin1String("xxxmssim2") || name == QLatin1String("winsim");
-}
-
 QString current_size_text()
 {
     return plain(app_state.font_size);
@@ -70,7 +64,7 @@ QString current_size_text()
 
 } // namespace
 
-question_window::question_window() : form(QStringLiteral("quest3"))
+question_window::question_window() : form(window_names::question)
 {
     setWindowFlags(Qt::Window);
     auto *canvas = new QWidget(this);
@@ -136,11 +130,10 @@ question_window::question_window() : form(QStringLiteral("quest3"))
             [] { step(silent, [] { message_box(current_record.clue, buttons::ok, QStringLiteral("Clue")); }); });
     for (int i = 0; i < 3; ++i) {
         connect(exhibitbutton[i], &QPushButton::clicked, this,
-                [this, i] { open_viewer(QStringLiteral("Exhibit"), current_record.exhibit[i + 1]); });
+                [this, i] { open_viewer(window_names::exhibit, current_record.exhibit[i + 1]); });
         connect(diagrambutton[i], &QPushButton::clicked, this,
-                [this, i] { open_viewer(QStringLiteral("Diagram"), current_record.diagram[i + 1]); });
+                [this, i] { open_viewer(window_names::diagram, current_record.diagram[i + 1]); });
     }
-    connect(WebBrowser1, &html_view::document_complete, this, [] { app_state.page_ready = -1; });
     connect(Timer1, &window_timer::tick, this, [this] { timer_tick(); });
     qApp->installEventFilter(this);
 }
@@ -155,10 +148,8 @@ void question_window::build_menus()
     };
     QMenu *file = menuBar()->addMenu(QStringLiteral("F&ile"));
     connect(action(file, QStringLiteral("menu_printquestion"), QStringLiteral("&Print Question")), &QAction::triggered, this, [] {
-        quiz.print_mode = 99;
-        step(silent, [] { show_answer(); });
-        quiz.print_mode = 1;
-        step(silent, [] { forms::unload(QStringLiteral("theanswer")); });
+        step(silent, [] { show_answer(answer_display::printed); });
+        step(silent, [] { forms::unload(window_names::answer); });
     });
     connect(action(file, QStringLiteral("menu_quittest"), QStringLiteral("&End and Grade This Quiz")), &QAction::triggered, this, [this] {
         quiz.current_position = quiz.quiz_length + 1;
@@ -257,12 +248,7 @@ void question_window::build_menus()
     connect(action(help, QStringLiteral("menu_contents"), QStringLiteral("&Contents")), &QAction::triggered, this,
             [this] { step(silent, [&] { open_document(this, QStringLiteral("kelvo.chm"), show_normal); }); });
     connect(action(help, QStringLiteral("menu_about"), QStringLiteral("&About")), &QAction::triggered, this,
-            [] { step(silent, [] { forms::show_modal(QStringLiteral("About1")); }); });
-}
-
-QString question_window::quiz_letter() const
-{
-    return quiz.quiz_choice >= 1 && quiz.quiz_choice <= 4 ? QString(QChar(u'A' + quiz.quiz_choice - 1)) : QString();
+            [] { step(silent, [] { forms::show_modal(window_names::about); }); });
 }
 
 void question_window::form_load()
@@ -271,7 +257,7 @@ void question_window::form_load()
     step(quest_load, [] { app_state.browser_primed = 1; });
     step(quest_load, [] {
         for (int k = 1; k <= 6; ++k)
-            app_state.answer_labels[k] = QString(QChar(u'A' + k - 1)) + QStringLiteral(".\t");
+            app_state.answer_labels[k] = answer_letter(k) + QStringLiteral(".\t");
     });
     step(quest_load, [this] {
         bar_gap = design_height - twips(Frame2->y());
@@ -297,7 +283,6 @@ void question_window::form_load()
         menufont[0]->setChecked(true);
     });
     step(quest_load, [this] { mnuEmbed->setChecked(app_state.embed_player == 1); });
-    step(quest_load, [] { quiz.retake_request = 0; });
     step(quest_load, [this] {
         menu_showright->setChecked(options.show_answer_when_right == 1);
         menu_showwrong->setChecked(options.show_answer_when_wrong == 1);
@@ -320,16 +305,20 @@ void question_window::form_load()
         mnu_answer_at_top->setChecked(!bottom);
     });
     step(quest_load, [this] {
-        whatdoin->setText(QStringLiteral("vexo Quiz Engine") + QStringLiteral("   ") + QStringLiteral("-Quiz ") + quiz_letter()
+        whatdoin->setText(QStringLiteral("vexo Quiz Engine") + QStringLiteral("   ") + QStringLiteral("-Quiz ") + quiz_letter(quiz.quiz_choice)
                           + QStringLiteral("-   ") + test_descriptor.test_name + QStringLiteral(" v") + test_descriptor.release);
     });
     Timer1->set_enabled(true);
     centre_window(this);
+    // A quiz started without the setup screen (a retake) has it loaded now, hidden, as
+    // every quiz keeps it.
+    step(quest_load, [] { forms::get(window_names::setup); });
 }
 
 void question_window::form_activate()
 {
-    step(log_contexts::quest_activate, [] { forms::get(QStringLiteral("pick_a_quiz")); });
+    // The setup screen stays loaded, hidden, while a quiz runs.
+    step(log_contexts::quest_activate, [] { forms::get(window_names::setup); });
 }
 
 void question_window::form_unload()
@@ -337,8 +326,8 @@ void question_window::form_unload()
     Timer1->set_enabled(false);
     qApp->removeEventFilter(this);
     // A grading that waits in the answer window is abandoned with the quiz.
-    step(silent, [] { forms::unload(QStringLiteral("theanswer")); });
-    step(silent, [] { forms::unload(QStringLiteral("pick_a_quiz")); });
+    step(silent, [] { forms::unload(window_names::answer); });
+    step(silent, [] { forms::unload(window_names::setup); });
 }
 
 void question_window::form_resize()
@@ -377,7 +366,6 @@ void question_window::show_quest()
 {
     using log_contexts::show_quest;
     step(show_quest, [this] {
-        quiz.next_pressed = 0;
         cmd_buttons[0]->setEnabled(true);
         cmd_buttons[2]->hide();
         cmd_buttons[3]->hide();
@@ -385,7 +373,6 @@ void question_window::show_quest()
             b->hide();
         cmd_buttons[0]->setFocus();
     });
-    step(show_quest, [] { randomize(); });
     step(show_quest, [] { ++quiz.current_position; });
     step(show_quest, [this] {
         setWindowTitle(QStringLiteral("Kelvo Practice Test for ") + test_descriptor.test_name + QStringLiteral(" - Question ")
@@ -403,98 +390,32 @@ void question_window::show_quest()
         end_the_test();
         return;
     }
-    step(show_quest, [] { quiz.current_question = question_at(quiz.current_position); });
+    show_prepared_question();
+}
+
+void question_window::show_prepared_question()
+{
+    using log_contexts::show_quest;
+    const prepared_question shown = prepare_position(quiz.current_position, show_quest);
     step(show_quest, [this] {
         qid->setText(str(question_table[quiz.current_question].qid));
         question_number->setText(str(quiz.current_position));
     });
-    prepare_question();
-}
-
-void question_window::prepare_question()
-{
-    using log_contexts::show_quest;
-    std::array<int, 7> order{0, 1, 2, 3, 4, 5, 6};
-    step(show_quest, [] {
-        const question_record &slot = question_table[quiz.current_question];
-        quiz.answer_count = 0;
-        for (int k = 1; k <= 6; ++k)
-            quiz.answer_count += trim(slot.answer[k]).isEmpty() ? 0 : 1;
-    });
     step(show_quest, [&] {
-        if (options.randomize_answers != 1)
-            return;
-        for (int k = 1; k <= quiz.answer_count; ++k)
-            std::swap(order[k], order[int_part(rnd() * quiz.answer_count) + 1]);
-    });
-    step(show_quest, [&] {
-        const QString &kind = question_table[quiz.current_question].kind;
-        if (kind.toLower() == QLatin1String("no_reorder") || kind.left(4).toUpper() == QLatin1String("FILL"))
-            order = {0, 1, 2, 3, 4, 5, 6};
-    });
-    step(show_quest, [] { current_record = question_table[quiz.current_question]; });
-    step(show_quest, [&] {
-        question_record &slot = question_table[quiz.current_question];
-        if (slot.seen != 0)
-            return;
-        slot.seen = 1;
-        for (int k = 1; k <= 6; ++k) {
-            current_record.answer[k] = slot.answer[order[k]];
-            current_record.correct[k] = slot.correct[order[k]];
+        cmd_buttons[2]->setVisible(shown.launch == launch_button::simulator);
+        cmd_buttons[3]->setVisible(shown.launch == launch_button::drag_and_drop);
+        cluebutton->setVisible(shown.clue);
+        for (int i = 0; i < 3; ++i) {
+            exhibitbutton[i]->setVisible(shown.exhibits[i]);
+            diagrambutton[i]->setVisible(shown.diagrams[i]);
         }
-        slot.answer = current_record.answer;
-        slot.correct = current_record.correct;
+        cmdtutor->hide();
     });
-    step(show_quest, [this] { cmd_buttons[0]->setFocus(); });
-    step(show_quest, [this] {
-        app_state.correct_count = 0;
-        for (int k = 1; k <= 6; ++k)
-            app_state.correct_count += current_record.correct[k] == 1 ? 1 : 0;
-        single_answer = app_state.correct_count <= 1;
-    });
-    step(show_quest, [this] {
-        app_state.input_kind = options.use_radio_buttons == -1 && single_answer ? QStringLiteral("Radio_Button") : QStringLiteral("Check_Box");
-        if (current_record.kind.left(4).toUpper() == QLatin1String("FILL"))
-            app_state.input_kind = QStringLiteral("Fill_In");
-        const QString &marker = current_record.diagram[1];
-        if (marker == QLatin1String("xxxdnd"))
-            app_state.input_kind = QStringLiteral("Drag_Drop");
-        else if (marker == QLatin1String("xxxmssim"))
-            app_state.input_kind = QStringLiteral("MS_Sim");
-        else if (marker == QLatin1String("xxxmssim2"))
-            app_state.input_kind = QStringLiteral("MS_Sim2");
-        else if (marker == QLatin1String("xxsim"))
-            app_state.input_kind = QStringLiteral("Sim");
-        else if (marker == QLatin1String("winsim"))
-            app_state.input_kind = QStringLiteral("WinSim");
-    });
-    step(show_quest, [this] { prepare_exercise_files(cmd_buttons[2], cmd_buttons[3]); });
-    step(show_quest, [this] {
-        cluebutton->hide();
-        if (!trim(current_record.clue).isEmpty())
-            cluebutton->show();
-        if (app_state.input_kind == QLatin1String("Sim"))
-            cluebutton->hide();
-    });
-    step(show_quest, [this] {
-        for (int i = 1; i <= 3; ++i) {
-            const QString &name = current_record.exhibit[i];
-            if (!trim(name).isEmpty() && name.toUpper().contains(QStringLiteral(".TXT")))
-                exhibitbutton[i - 1]->show();
-        }
-    });
-    step(show_quest, [this] {
-        for (int i = 1; i <= 3; ++i) {
-            const QString &name = current_record.diagram[i];
-            if (!trim(name).isEmpty() && !is_marker(name))
-                diagrambutton[i - 1]->show();
-        }
-        if (current_record.diagram[2] == QLatin1String("1900") || current_record.diagram[2] == QLatin1String("2950"))
-            diagrambutton[1]->hide();
-    });
-    step(show_quest, [this] { cmdtutor->hide(); });
     QString prefix;
     step(show_quest, [&] { prefix = read_page_prefix(); });
+    // The page shows its pictures from the media folder, and so does the working copy from now.
+    step(show_quest, [] { current_record = with_media_paths(current_record); });
+    step(show_quest, [] { app_state.font_size = page_font_size(app_state.font_size); });
     QString page;
     step(show_quest, [&] { page = prefix + build_question_page(current_record); });
     step(show_quest, [&] { set_wow_question_html(page); });
@@ -504,13 +425,11 @@ void question_window::prepare_question()
 void question_window::set_wow_question_html(const QString &page)
 {
     step(silent, [this] {
-        if (app_state.browser_primed == 123)
+        if (app_state.browser_primed == browser_is_primed)
             return;
-        app_state.browser_primed = 123;
+        app_state.browser_primed = browser_is_primed;
         app_state.page_head = build_page_head();
-        app_state.page_ready = 0;
-        WebBrowser1->navigate(QStringLiteral("FILE://") + app_state.media_dir + QStringLiteral("blank.htm"));
-        wait_until_page_ready();
+        WebBrowser1->navigate_and_wait(QStringLiteral("FILE://") + app_state.media_dir + QStringLiteral("blank.htm"), 2000);
     });
     step(silent, [&] { WebBrowser1->write_document(app_state.page_head + page + QStringLiteral("</body></html>")); });
     step(silent, [this] {
@@ -528,7 +447,6 @@ void question_window::HTML_Click(const QString &argument)
 
 void question_window::next_clicked()
 {
-    quiz.next_pressed = -1;
     step(silent, [this] { WebBrowser1->setFocus(); });
     step(silent, [this] { capture_answer(WebBrowser1->read_form(), true); });
     next_question();
@@ -537,12 +455,12 @@ void question_window::next_clicked()
 void question_window::next_question()
 {
     step(silent, [this] {
-        whatdoin->setText(QStringLiteral("Quiz ") + quiz_letter() + QStringLiteral("      ") + test_descriptor.test_name + QStringLiteral(" v")
+        whatdoin->setText(QStringLiteral("Quiz ") + quiz_letter(quiz.quiz_choice) + QStringLiteral("      ") + test_descriptor.test_name + QStringLiteral(" v")
                           + test_descriptor.release);
     });
     check_answer();
     // The quiz may have ended while the answer window was open (its time ran out).
-    if (forms::find(form_name()) == this)
+    if (!is_unloaded())
         show_quest();
 }
 
@@ -550,13 +468,17 @@ void question_window::check_answer()
 {
     int verdict = 0;
     step(silent, [&] { verdict = grade_current_question(); });
-    const bool show = verdict == 1 ? options.show_answer_when_right == 1 : options.show_answer_when_wrong == 1;
-    if (verdict != 0 && show)
-        step(silent, [] { show_answer(); });
-    // The quiz may have ended while the answer window was open (its time ran out): the
-    // grading is then abandoned.
-    if (forms::find(form_name()) != this)
-        return;
+    const bool show = verdict == verdict_right ? options.show_answer_when_right == 1 : options.show_answer_when_wrong == 1;
+    if (verdict != 0 && show) {
+        // A second Next waits while the answer window is open.
+        cmd_buttons[0]->setEnabled(false);
+        step(silent, [] { show_answer(answer_display::shown); });
+        // The quiz may have ended while the answer window was open (its time ran out):
+        // the grading is then abandoned.
+        if (is_unloaded())
+            return;
+        cmd_buttons[0]->setEnabled(true);
+    }
     calculate_score();
     step(silent, [] { count_category_totals(); });
 }
@@ -579,8 +501,8 @@ void question_window::previous_question()
     step(silent, [this] { WebBrowser1->setFocus(); });
     step(silent, [this] { capture_answer(WebBrowser1->read_form(), false); });
     quiz.current_position = std::max(quiz.current_position - 2, 0);
-    step(silent, [] { forms::unload(QStringLiteral("Diagram")); });
-    step(silent, [] { forms::unload(QStringLiteral("Exhibit")); });
+    step(silent, [] { forms::unload(window_names::diagram); });
+    step(silent, [] { forms::unload(window_names::exhibit); });
     show_quest();
 }
 
@@ -598,10 +520,10 @@ void question_window::end_the_test()
     --quiz.current_position;
     step(silent, [] { write_results_file(); });
     step(silent, [] {
-        forms::unload(QStringLiteral("finalscore"));
-        forms::show(QStringLiteral("finalscore"));
+        forms::unload(window_names::results);
+        forms::show(window_names::results);
     });
-    step(silent, [] { QMetaObject::invokeMethod(forms::get(QStringLiteral("finalscore")), "save_history"); });
+    step(silent, [] { forms::call(window_names::results, "save_history"); });
     step(silent, [this] {
         hide();
         forms::unload(form_name());
@@ -611,7 +533,7 @@ void question_window::end_the_test()
 void question_window::timer_tick()
 {
     using log_contexts::timer1_timer;
-    if (options.timed_quiz != 1)
+    if (!quiz_timer_running())
         return;
     qint64 elapsed = 0;
     double minutes_left = 0;
@@ -620,11 +542,11 @@ void question_window::timer_tick()
         minutes_left = options.time_limit_minutes - int_part(elapsed * 10.0 / 60) / 10.0;
     });
     if (elapsed > static_cast<qint64>(options.time_limit_minutes) * 60) {
-        options.timed_quiz = 99;
+        stop_quiz_timer();
         step(timer1_timer, [] { message_box(QStringLiteral("Time has expired")); });
         step(timer1_timer, [] {
-            forms::unload(QStringLiteral("finalscore"));
-            forms::show(QStringLiteral("finalscore"));
+            forms::unload(window_names::results);
+            forms::show(window_names::results);
         });
         return;
     }

@@ -34,7 +34,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void prepare_question();
+    // The position made ready, its buttons and its page.
+    void show_prepared_question();
     void set_wow_question_html(const QString &page);
     void check_answer();
     void calculate_score();
@@ -45,9 +46,7 @@ private:
     void choose_font(int item);
     void choose_size(int item);
     void build_menus();
-    QString quiz_letter() const;
 
-    bool single_answer = true;
     int bar_gap = 0, browser_gap = 0, panel_width = 0;
 
     html_view *WebBrowser1;

@@ -1,81 +1,52 @@
-// The Exhibit and Diagram windows: a browser showing one file of the media folder and a
-// Close button that only hides the window, so the next button click reuses it.
+#include "runner/viewer_windows.h"
 #include "platform/controls.h"
-#include "platform/forms.h"
 #include "platform/geometry.h"
 #include "platform/html_view.h"
+#include "platform/window_names.h"
 #include <QPushButton>
 
 namespace {
-
-struct viewer_layout {
-    const char *name;
-    const char *browser_name;
-    QSize design;  // twips
-    QSize minimum; // twips
-    QRect browser; // twips
-    QRect close;   // twips
-    int close_bottom_gap;
-    bool close_is_default;
-};
-
-class viewer_window : public form {
-public:
-    explicit viewer_window(const viewer_layout &layout) : form(QString::fromLatin1(layout.name)), layout_(layout)
-    {
-        setWindowTitle(form_name());
-        auto *canvas = new QWidget(this);
-        setCentralWidget(canvas);
-        browser_ = make<html_view>(canvas, QString::fromLatin1(layout.browser_name), layout.browser.x(), layout.browser.y(),
-                                   layout.browser.width(), layout.browser.height());
-        close_ = make<QPushButton>(canvas, QStringLiteral("Command1"), layout.close.x(), layout.close.y(), layout.close.width(),
-                                   layout.close.height());
-        close_->setText(QStringLiteral("&Close"));
-        close_->setDefault(layout.close_is_default);
-        resize(px(layout.design.width()), px(layout.design.height()));
-        connect(close_, &QPushButton::clicked, this, &QWidget::hide);
-    }
-
-    void form_load() override
-    {
-        centre_window(this);
-        width_gap_ = layout_.design.width() - layout_.browser.width();
-        height_gap_ = layout_.design.height() - layout_.browser.height();
-    }
-
-    void form_resize() override
-    {
-        if (width_gap_ == 0)
-            return;
-        const int width = std::max(twips(this->width()), layout_.minimum.width());
-        const int height = std::max(twips(this->height()), layout_.minimum.height());
-        if (width != twips(this->width()) || height != twips(this->height())) {
-            resize(px(width), px(height));
-            return;
-        }
-        place(browser_, layout_.browser.x(), layout_.browser.y(), width - width_gap_, height - height_gap_);
-        place(close_, (width - layout_.close.width()) / 2, height - layout_.close_bottom_gap, layout_.close.width(),
-              layout_.close.height());
-    }
-
-private:
-    viewer_layout layout_;
-    html_view *browser_;
-    QPushButton *close_;
-    int width_gap_ = 0, height_gap_ = 0;
-};
-
-const viewer_layout exhibit_layout{"Exhibit", "Text1", {10005, 5550}, {10125, 5955}, {120, 120, 9855, 5055}, {4080, 5280, 1455, 255}, 270, false};
-const viewer_layout diagram_layout{"Diagram", "Image1", {10920, 7050}, {11040, 7455}, {120, 120, 10695, 6375}, {4613, 6600, 1695, 375}, 450, true};
-
-struct exhibit_window : viewer_window {
-    exhibit_window() : viewer_window(exhibit_layout) {}
-};
-struct diagram_window : viewer_window {
-    diagram_window() : viewer_window(diagram_layout) {}
-};
-
+const viewer_layout exhibit_layout{window_names::exhibit, "Text1", {10005, 5550}, {10125, 5955}, {120, 120, 9855, 5055}, {4080, 5280, 1455, 255}, 270, false};
+const viewer_layout diagram_layout{window_names::diagram, "Image1", {10920, 7050}, {11040, 7455}, {120, 120, 10695, 6375}, {4613, 6600, 1695, 375}, 450, true};
 } // namespace
 
-REGISTER_FORM("Exhibit", exhibit_window);
-REGISTER_FORM("Diagram", diagram_window);
+viewer_window::viewer_window(const viewer_layout &layout) : form(layout.name), layout_(layout)
+{
+    setWindowTitle(form_name());
+    auto *canvas = new QWidget(this);
+    setCentralWidget(canvas);
+    browser_ = make<html_view>(canvas, QString::fromLatin1(layout.browser_name), layout.browser.x(), layout.browser.y(),
+                               layout.browser.width(), layout.browser.height());
+    close_ = make<QPushButton>(canvas, QStringLiteral("Command1"), layout.close.x(), layout.close.y(), layout.close.width(),
+                               layout.close.height());
+    close_->setText(QStringLiteral("&Close"));
+    close_->setDefault(layout.close_is_default);
+    resize(px(layout.design.width()), px(layout.design.height()));
+    connect(close_, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+void viewer_window::form_load()
+{
+    centre_window(this);
+    width_gap_ = layout_.design.width() - layout_.browser.width();
+    height_gap_ = layout_.design.height() - layout_.browser.height();
+}
+
+void viewer_window::form_resize()
+{
+    if (width_gap_ == 0)
+        return;
+    const int width = std::max(twips(this->width()), layout_.minimum.width());
+    const int height = std::max(twips(this->height()), layout_.minimum.height());
+    if (width != twips(this->width()) || height != twips(this->height())) {
+        resize(px(width), px(height));
+        return;
+    }
+    place(browser_, layout_.browser.x(), layout_.browser.y(), width - width_gap_, height - height_gap_);
+    place(close_, (width - layout_.close.width()) / 2, height - layout_.close_bottom_gap, layout_.close.width(),
+          layout_.close.height());
+}
+
+exhibit_window::exhibit_window() : viewer_window(exhibit_layout) {}
+
+diagram_window::diagram_window() : viewer_window(diagram_layout) {}

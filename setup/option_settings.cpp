@@ -25,6 +25,43 @@ void save(const setting_key &key, const QString &value)
 
 } // namespace
 
+int check_box_value(int value)
+{
+    if (value != 0 && value != 1)
+        raise_error(380, QStringLiteral("Invalid property value"));
+    return value;
+}
+
+void load_stored_option_globals(const statement_guard &guard)
+{
+    guard([] { options.show_answer_when_wrong = stored_number(keys::answerwhenwrong); });
+    guard([] { options.show_answer_when_right = stored_number(keys::answerwhenright); });
+    guard([] { test_descriptor.put_answer = get_setting(keys::putanswer); });
+    guard([] { app_state.embed_player = stored_integer(keys::EmbedWM); });
+    guard([] { options.use_radio_buttons = stored_radio() ? vb_true : vb_false; });
+}
+
+option_values stored_option_values(const statement_guard &guard)
+{
+    option_values v;
+    guard([&] { v.showhowmanyanswers = check_box_value(stored_integer(keys::show_answers)); });
+    v.chkRadio = options.use_radio_buttons == vb_true ? 1 : 0;
+    bool saved = false;
+    guard([&] { saved = options_saved(); });
+    if (!saved)
+        return v;
+    guard([&] { v.timeamount = stored_minutes(); });
+    guard([&] { v.timeron = check_box_value(stored_number(keys::timedtest)); });
+    guard([&] { v.answer_when_wrong = check_box_value(options.show_answer_when_wrong); });
+    guard([&] { v.answer_when_right = check_box_value(options.show_answer_when_right); });
+    guard([&] { v.random_questions = check_box_value(stored_number(keys::randomquestions1)); });
+    guard([&] { v.random_answers = check_box_value(stored_number(keys::randomanswers1)); });
+    guard([&] { v.backb = check_box_value(stored_number(keys::backb)); });
+    guard([&] { v.scoregraph = check_box_value(stored_number(keys::scoregraph1)); });
+    guard([&] { v.chkEmbed = check_box_value(app_state.embed_player); });
+    return v;
+}
+
 void save_option_settings(const option_values &v)
 {
     save(keys::savesettings, QStringLiteral("saved"));
@@ -66,16 +103,4 @@ bool stored_radio()
 bool options_saved()
 {
     return get_setting(keys::savesettings) == QLatin1String("saved");
-}
-
-void hand_over_options(const option_values &v)
-{
-    options.show_answer_when_right = v.answer_when_right ? 1 : 0;
-    options.show_answer_when_wrong = v.answer_when_wrong ? 1 : 0;
-    options.randomize_questions = v.random_questions;
-    options.randomize_answers = v.random_answers;
-    options.show_answer_count = v.showhowmanyanswers == 0 ? 0 : 1;
-    app_state.embed_player = v.chkEmbed ? 1 : 0;
-    options.back_button = v.backb;
-    options.live_scoring = v.scoregraph;
 }

@@ -1,23 +1,9 @@
 #pragma once
-// The quiz options of the setup screen as values: their stored form in the settings
-// store, and their hand-over into the option globals when a quiz starts.
+// The quiz options of the setup screen in the settings store.
+#include "quiz/quiz_options.h"
+#include "platform/error_log.h"
 #include "platform/settings.h"
 #include <QString>
-
-// The "Advanced Options" tab read off its controls; check boxes are 0 or 1.
-struct option_values {
-    int answer_when_wrong = 1;
-    int answer_when_right = 0;
-    int timeron = 0;
-    QString timeamount = QStringLiteral("30");
-    int random_questions = 0;
-    int random_answers = 1;
-    int scoregraph = 1;
-    int backb = 1;
-    int showhowmanyanswers = 1;
-    int chkEmbed = 0;
-    int chkRadio = 1;
-};
 
 // Save Settings: the marker and every option key in order, then the font size written
 // back; a key whose value cannot be formed (a minute text that is no number) is skipped.
@@ -34,7 +20,16 @@ bool stored_radio();
 // Whether the option keys were ever saved ("savesettings" reads "saved").
 bool options_saved();
 
-// The part of the quiz start's hand-over that follows the timer: answers shown after
-// right and wrong answers, shuffles, the answer count, the media player, the Back
-// button and live scoring.
-void hand_over_options(const option_values &values);
+// A check box's value set in code, as the runtime's Value property takes it: 0 or 1,
+// "Invalid property value" otherwise.
+int check_box_value(int value);
+
+// What the setup screen's load takes from the settings store into the option globals:
+// answers shown when wrong and when right, where the correct answer goes, the media
+// player, radio buttons. A value that cannot be read is skipped by the guard.
+void load_stored_option_globals(const statement_guard &guard);
+// The options the setup screen shows when it loads: the design's; the answer count and the
+// radio buttons always from the store and the globals; the others once they were saved,
+// from the store and from the option globals just loaded. A value that cannot be read, or
+// is not a check box's, leaves the design's (its failure goes to the guard).
+option_values stored_option_values(const statement_guard &guard);

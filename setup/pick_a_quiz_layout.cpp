@@ -4,6 +4,7 @@
 #include "setup/study_saver_tab.h"
 #include "platform/controls.h"
 #include "platform/geometry.h"
+#include "platform/window_names.h"
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -42,16 +43,6 @@ QGroupBox *make_frame(QWidget *parent, const QString &name, int left, int top, i
     if (QStyle *style = frame_style())
         frame->setStyle(style);
     return frame;
-}
-
-vb_label *make_label(QWidget *parent, const QString &name, int left, int top, int width, int height, const QString &caption,
-                     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto *label = make<vb_label>(parent, name, left, top, width, height);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(caption);
-    label->setAlignment(alignment);
-    return label;
 }
 
 // A label with a sunken border showing a number, as the counts and delays are shown.
@@ -97,7 +88,7 @@ QScrollBar *make_spinner(QWidget *parent, const QString &name, int left, int top
 }
 } // namespace
 
-pick_a_quiz_window::pick_a_quiz_window() : form(QStringLiteral("pick_a_quiz"))
+pick_a_quiz_window::pick_a_quiz_window() : form(window_names::setup)
 {
     setWindowTitle(QStringLiteral("Start the QUIZ"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

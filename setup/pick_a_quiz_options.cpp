@@ -6,6 +6,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
+#include "platform/window_names.h"
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -87,7 +88,7 @@ void pick_a_quiz_window::show_flash_cards()
                                    "make sense in this mode, which may require the use of regular testing mode."),
                     buttons::ok, QStringLiteral("Kelvo Flash Cards"));
     });
-    step(silent, [] { forms::show(QStringLiteral("sec_form")); });
+    step(silent, [] { forms::show(window_names::flash_cards); });
     step(silent, [this] { forms::unload(form_name()); });
 }
 

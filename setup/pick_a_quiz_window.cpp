@@ -2,8 +2,8 @@
 // student's record, and the menus.
 #include "setup/pick_a_quiz_window.h"
 #include "setup/category_lists.h"
-#include "setup/selection.h"
-#include "setup/student_files.h"
+#include "setup/quiz_start.h"
+#include "quiz/student_files.h"
 #include "setup/study_saver_tab.h"
 #include "flashcards/study_saver.h"
 #include "setup/update_check.h"
@@ -19,6 +19,7 @@
 #include "platform/settings.h"
 #include "platform/shell.h"
 #include "platform/text.h"
+#include "platform/window_names.h"
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -31,8 +32,6 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QWindow>
-
-REGISTER_FORM("pick_a_quiz", pick_a_quiz_window);
 
 namespace {
 constexpr int minimum_width = 9780;
@@ -72,7 +71,7 @@ void pick_a_quiz_window::connect_events()
     connect(mnu_check_upgrade, &QAction::triggered, this, [this] { step(silent, [&] { check_for_upgrade(this); }); });
     connect(mnu_contents, &QAction::triggered, this,
             [this] { step(silent, [&] { open_document(this, QStringLiteral("kelvo.chm"), show_normal); }); });
-    connect(mnu_about, &QAction::triggered, this, [] { step(silent, [] { forms::show_modal(QStringLiteral("About1")); }); });
+    connect(mnu_about, &QAction::triggered, this, [] { step(silent, [] { forms::show_modal(window_names::about); }); });
 
     connect(restore_defaults, &QPushButton::clicked, this, &pick_a_quiz_window::learning_mode);
     connect(Command2, &QPushButton::clicked, this, &pick_a_quiz_window::simulator_mode);
@@ -112,6 +111,9 @@ void pick_a_quiz_window::connect_events()
 void pick_a_quiz_window::form_load()
 {
     using log_contexts::pick_a_quiz_load;
+    // Loaded while a quiz runs (the question window keeps this screen loaded), the screen
+    // shows that quiz and leaves its records and options alone.
+    const bool quiz_running = forms::is_loaded(window_names::question);
     step(pick_a_quiz_load, [this] {
         lbldisplayans->setText(QStringLiteral("3"));
         lbldisplaycorr->setText(QStringLiteral("6"));
@@ -126,72 +128,49 @@ void pick_a_quiz_window::form_load()
         const bool too_large = picture.width() > logo->width() || picture.height() > logo->height();
         logo->setPixmap(too_large ? picture.scaled(logo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation) : picture);
     });
-    step(pick_a_quiz_load, [] { quiz.quiz_step = 4; });
-    step(pick_a_quiz_load, [] { select_bank(); });
-    step(pick_a_quiz_load, [] { quiz.bank_question_count = test_descriptor.question_count; });
+    if (!quiz_running)
+        reload_question_table();
     step(pick_a_quiz_load, [this] {
         if (category_table.has_categories == vb_false)
             SSTab1->setTabVisible(categories_tab, false);
     });
-    step(pick_a_quiz_load, [] {
-        for (int q = 1; q <= 1000; ++q) {
-            question_record &record = question_table[q];
-            record.typed_answer.clear();
-            record.seen = 0;
-            record.result = 0;
-            record.chosen.fill(0);
-        }
-    });
-    step(pick_a_quiz_load, [] { randomize(); });
-    step(pick_a_quiz_load, [this] {
-        quiz.student_name = get_setting(keys::studentname);
+    step(pick_a_quiz_load, [&] {
+        if (!quiz_running)
+            quiz.student_name = get_setting(keys::studentname);
         txtstudentname->setText(quiz.student_name);
     });
     step(pick_a_quiz_load, [this] { ask_count_scroll_last = 1000; });
-    step(pick_a_quiz_load, [] { options.show_answer_when_wrong = stored_number(keys::answerwhenwrong); });
-    step(pick_a_quiz_load, [] { options.show_answer_when_right = stored_number(keys::answerwhenright); });
-    step(pick_a_quiz_load, [] { test_descriptor.put_answer = get_setting(keys::putanswer); });
-    step(pick_a_quiz_load, [this] { set_check_value(showhowmanyanswers, stored_integer(keys::show_answers)); });
-    step(pick_a_quiz_load, [] { app_state.embed_player = stored_integer(keys::EmbedWM); });
-    step(pick_a_quiz_load, [this] {
-        const bool radio = stored_radio();
-        chkRadio->setChecked(radio);
-        options.use_radio_buttons = radio ? vb_true : vb_false;
-    });
+    if (!quiz_running)
+        load_stored_option_globals(pick_a_quiz_load);
     step(pick_a_quiz_load, [this] { howmanyq->setText(plain(quiz.quiz_length)); });
     step(pick_a_quiz_load, [this] { howmany->setText(plain(quiz.bank_question_count)); });
-    restore_saved_options();
+    step(pick_a_quiz_load, [this] { show_options(stored_option_values(pick_a_quiz_load)); });
     step(pick_a_quiz_load, [this] { timeron_click(); });
     step(pick_a_quiz_load, [this] { Frame1->setTitle(QStringLiteral("50+ Questions per Quiz")); });
     step(silent, [this] { centre_window(this); });
-    step(pick_a_quiz_load, [] { quiz.retake_wrong = 0; });
-    // The results screen's retake: the same quiz, only the answers just got wrong, at once.
-    if (quiz.retake_request > 0) {
-        step(pick_a_quiz_load, [] { quiz.retake_wrong = 1; });
+    if (quiz_running) {
         step(pick_a_quiz_load, [this] { select_quiz_option(quiz.quiz_choice); });
-        step(pick_a_quiz_load, [this] { askwrong->setChecked(true); });
-        step(pick_a_quiz_load, [this] { start_the_quiz_from_command1(); });
-        step(pick_a_quiz_load, [] { quiz.retake_request = 0; });
+        step(pick_a_quiz_load, [this] { askwrong->setChecked(quiz.only_wrong_requested == wrong_requested); });
+    } else {
+        step(pick_a_quiz_load, [] { quiz.retake_wrong = 0; });
     }
 }
 
-// The options that are applied only once Save Settings has stored them.
-void pick_a_quiz_window::restore_saved_options()
+void pick_a_quiz_window::show_options(const option_values &v)
 {
-    using log_contexts::pick_a_quiz_load;
-    bool saved = false;
-    step(pick_a_quiz_load, [&] { saved = options_saved(); });
-    if (!saved)
-        return;
-    step(pick_a_quiz_load, [this] { timeamount->setText(stored_minutes()); });
-    step(pick_a_quiz_load, [this] { set_check_value(timeron, stored_number(keys::timedtest)); });
-    step(pick_a_quiz_load, [this] { set_check_value(answer_when_wrong, options.show_answer_when_wrong); });
-    step(pick_a_quiz_load, [this] { set_check_value(answer_when_right, options.show_answer_when_right); });
-    step(pick_a_quiz_load, [this] { set_check_value(random_questions, stored_number(keys::randomquestions1)); });
-    step(pick_a_quiz_load, [this] { set_check_value(random_answers, stored_number(keys::randomanswers1)); });
-    step(pick_a_quiz_load, [this] { set_check_value(backb, stored_number(keys::backb)); });
-    step(pick_a_quiz_load, [this] { set_check_value(scoregraph, stored_number(keys::scoregraph1)); });
-    step(pick_a_quiz_load, [this] { set_check_value(chkEmbed, app_state.embed_player); });
+    set_check_value(answer_when_wrong, v.answer_when_wrong);
+    set_check_value(answer_when_right, v.answer_when_right);
+    set_check_value(timeron, v.timeron);
+    timeamount->setText(v.timeamount);
+    set_check_value(random_questions, v.random_questions);
+    set_check_value(random_answers, v.random_answers);
+    set_check_value(scoregraph, v.scoregraph);
+    set_check_value(backb, v.backb);
+    set_check_value(showhowmanyanswers, v.showhowmanyanswers);
+    set_check_value(chkEmbed, v.chkEmbed);
+    // Set in code, the box leaves the option itself to the load, or to the quiz running.
+    const QSignalBlocker block(chkRadio);
+    set_check_value(chkRadio, v.chkRadio);
 }
 
 void pick_a_quiz_window::form_activate()
@@ -227,14 +206,14 @@ void pick_a_quiz_window::form_unload()
     busy_cursor_ = false;
     // Closing the setup screen closes the welcome screen; once no window is left the
     // program ends through end_program.
-    step(silent, [] { forms::unload(QStringLiteral("Welcome")); });
+    step(silent, [] { forms::unload(window_names::welcome); });
 }
 
 void pick_a_quiz_window::which_quiz_click(int index)
 {
     step(silent, [&] {
         if (index <= 4) {
-            Command1->setText(QStringLiteral("Start Quiz -%1-").arg(QChar(u'A' + index - 1)));
+            Command1->setText(QStringLiteral("Start Quiz -") + quiz_letter(index) + QLatin1Char('-'));
             howmanyq->setText(plain(quiz.quiz_length));
         } else {
             Command1->setText(QStringLiteral("Final Exam"));
@@ -318,9 +297,7 @@ void pick_a_quiz_window::exit_program()
 
 void pick_a_quiz_window::set_check_value(QCheckBox *box, int value)
 {
-    if (value != 0 && value != 1)
-        raise_error(380, QStringLiteral("Invalid property value"));
-    box->setChecked(value == 1);
+    box->setChecked(check_box_value(value) == 1);
 }
 
 int pick_a_quiz_window::check_value(const QCheckBox *box)

@@ -51,10 +51,10 @@ private:
     void view_history();
     void reset_user_history();
     void exit_program();
-    void restore_saved_options();
 
     // Options tab.
     option_values read_options() const;
+    void show_options(const option_values &values);
     void timeron_click();
     void minute_scroll_change(int value);
     void show_flash_cards();

@@ -27,7 +27,7 @@ QByteArray version_file_content(QString downloaded)
 {
     while (downloaded.endsWith(u'\n') || downloaded.endsWith(u'\r'))
         downloaded.chop(1);
-    return (QLatin1Char('"') + downloaded + QStringLiteral("\"\r\n")).toUtf8();
+    return (QLatin1Char('"') + downloaded + QLatin1Char('"') + crlf).toUtf8();
 }
 
 // The file's last line without double quotes.

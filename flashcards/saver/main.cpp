@@ -78,11 +78,7 @@ std::unique_ptr<idle_source> find_idle_source()
 
 qint64 idle_delay_ms()
 {
-    bool ok = false;
-    int minutes = get_setting(keys::idle_minutes).trimmed().toInt(&ok);
-    if (!ok || minutes < 1)
-        minutes = QString::fromLatin1(keys::idle_minutes.fallback).toInt();
-    return qint64(minutes) * 60 * 1000;
+    return qint64(study_saver_idle_minutes()) * 60 * 1000;
 }
 
 // Starts the presenter of the test chosen last, read afresh so that a new choice counts

@@ -1,7 +1,7 @@
 #pragma once
-// Files the saver program and the program that installs it agree on: the lock the running
-// saver holds (one saver per user session, and the installer can tell that it runs) and
-// the entry that starts it with the desktop session.
+// What the saver program and the program that installs it agree on: the lock the running
+// saver holds (one saver per user session, and the installer can tell that it runs), the
+// entry that starts it with the desktop session, and the idle time it waits for.
 #include "platform/settings.h"
 #include <QStandardPaths>
 #include <QString>
@@ -11,6 +11,15 @@
 inline QString study_saver_lock_path()
 {
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/kelvo_study_saver.lock");
+}
+
+// The minutes of idle time before the flash cards show: the setting "idle_minutes" when it
+// is a whole number of at least 1, else its default.
+inline int study_saver_idle_minutes()
+{
+    bool ok = false;
+    const int minutes = get_setting(keys::idle_minutes).trimmed().toInt(&ok);
+    return ok && minutes >= 1 ? minutes : QString::fromLatin1(keys::idle_minutes.fallback).toInt();
 }
 
 // kelvo_study_saver.desktop in the autostart folder of $XDG_CONFIG_HOME.

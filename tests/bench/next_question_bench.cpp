@@ -1,8 +1,10 @@
 // How long the question window takes from a press of "&Next ->" to the next page written
 // and ready, in a real web view. Run: vexo-bench-next (prints the median and the spread).
+#include "app/startup.h"
 #include "banks/bank_loader.h"
 #include "banks/globals.h"
 #include "banks/records.h"
+#include "quiz/session.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/forms.h"
@@ -27,27 +29,24 @@ int main(int argc, char **argv)
     QDir::setCurrent(sandbox.path());
     prepare_web_engine();
     QApplication application(argc, argv);
+    register_program_windows();
     set_end_by_exception(true);
 
     set_program_folder(QStringLiteral(VEXO_PROGRAM_DIR "/"));
     app_state.app_dir = program_folder();
     set_command_line(QStringLiteral("48101"));
-    select_bank();
+    reload_question_table();
+    number_bank_into_quizzes();
+    // All questions in order, answers shuffled, radio buttons, live scoring and Back; no
+    // answer window.
     constexpr int positions = 60;
-    quiz.quiz_choice = 5;
-    quiz.quiz_start = 1;
-    quiz.quiz_step = 1;
-    quiz.quiz_length = positions;
-    for (int p = 1; p <= positions; ++p) {
-        quiz.ask_order[p] = p;
-        quiz.last_results[p] = QStringLiteral("1");
-        question_table[p].result = 3;
-        question_table[p].qid = p;
-    }
-    options.randomize_answers = 1;
-    options.use_radio_buttons = -1;
-    options.live_scoring = 1;
-    options.back_button = 1;
+    quiz_request request;
+    request.choice = 5;
+    request.count_shown = QString::number(positions);
+    request.total_shown = QString::number(quiz.bank_question_count);
+    request.options.answer_when_wrong = 0;
+    options.use_radio_buttons = vb_true;
+    build_quiz(request);
 
     form *window = forms::get(QStringLiteral("quest3"));
     window->show();

@@ -125,7 +125,6 @@ const table &globals()
         RECORD(app_state, embed_player);
         RECORD(app_state, browser_primed);
         RECORD(app_state, page_head);
-        RECORD(app_state, page_ready);
         RECORD(app_state, answer_labels);
         RECORD(app_state, correct_count);
         RECORD(app_state, input_kind);
@@ -145,13 +144,10 @@ const table &globals()
         GLOBAL(quiz, current_position);
         GLOBAL(quiz, current_question);
         GLOBAL(quiz, right_count);
-        GLOBAL(quiz, next_pressed);
         GLOBAL(quiz, answer_count);
-        GLOBAL(quiz, print_mode);
         GLOBAL(quiz, mail_type);
         GLOBAL(quiz, answer_verdict);
         GLOBAL(quiz, given_answers);
-        GLOBAL(quiz, retake_request);
         GLOBAL(quiz, missed_count);
         GLOBAL(quiz, jump_url);
 

@@ -2,6 +2,7 @@
 // files and reports the expectations that failed.
 #include "tests/scenario/scenario_error.h"
 #include "tests/scenario/session.h"
+#include "app/startup.h"
 #include "platform/errors.h"
 #include "platform/html_view.h"
 #include <QApplication>
@@ -62,6 +63,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     prepare_web_engine();
     scenario_application app(argc, argv);
+    register_program_windows();
 
     QString program_dir = QStringLiteral(VEXO_PROGRAM_DIR);
     QStringList files;

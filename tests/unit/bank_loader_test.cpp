@@ -1,5 +1,6 @@
 #include "banks/bank_loader.h"
 #include "banks/records.h"
+#include "tests/support/program_sandbox.h"
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ const char *small_bank = R"({
   ]})";
 
 struct bank_loader_test : testing::Test {
-    void SetUp() override { reset_program_state(); }
+    program_sandbox sandbox;
 };
 } // namespace
 

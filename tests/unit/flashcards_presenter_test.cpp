@@ -6,6 +6,7 @@
 #include "platform/program.h"
 #include "platform/settings.h"
 #include "platform/timer.h"
+#include "tests/support/program_sandbox.h"
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -22,21 +23,12 @@ QString shown(QString text)
 }
 
 struct flashcards_presenter : testing::Test {
+    program_sandbox sandbox;
     void SetUp() override
     {
-        reset_program_state();
         test_descriptor.test_title = QStringLiteral("Practice Test 9");
         set_test_screen_size(QSize(1152, 864));
         set_end_by_exception(true);
-        for (const setting_key *key : {&keys::aspeed, &keys::cspeed, &keys::RandQuestions})
-            save_setting(*key, QString::fromLatin1(key->fallback));
-    }
-    void TearDown() override
-    {
-        step(silent, [] { forms::unload(QStringLiteral("sec_form")); });
-        clear_program_ended();
-        set_end_by_exception(false);
-        set_test_screen_size(QSize(1280, 800));
     }
 
     static question_record &add_question(const QString &text, std::vector<QString> answers = {}, std::vector<int> correct = {})
@@ -179,15 +171,17 @@ TEST_F(flashcards_presenter, saver_layout_spans_the_screen)
 {
     add_question(QStringLiteral("Short?"), {QStringLiteral("a")}, {1});
     form *window = load(1);
-    const int width = twips(1152), height = twips(864);
+    // 1152 x 864 pixels are 17280 x 12960 twips.
     const QRect frame = twips_geometry(control<QWidget>(window, QStringLiteral("Frame1")));
-    EXPECT_EQ(frame, QRect(0, 0, width, height));
+    EXPECT_EQ(frame, QRect(0, 0, 17280, 12960));
+    // An eleventh of the width on either side of the answers: 1570 twips, 1560 in pixels.
     const QRect answer = twips_geometry(control<QLabel>(window, QStringLiteral("lblAnswer(1)")));
-    EXPECT_EQ(answer.x(), px(width / 11) * 15);
-    EXPECT_EQ(answer.width(), px(width - 2 * (width / 11)) * 15);
+    EXPECT_EQ(answer.x(), 1560);
+    EXPECT_EQ(answer.width(), 14130);
+    // The panel 30 twips in from the bottom right corner.
     const QRect panel = twips_geometry(control<QWidget>(window, QStringLiteral("Picture1")));
-    EXPECT_EQ(panel.right() + 1, width - 30);
-    EXPECT_EQ(panel.bottom() + 1, height - 30);
+    EXPECT_EQ(panel.right() + 1, 17250);
+    EXPECT_EQ(panel.bottom() + 1, 12930);
 }
 
 TEST_F(flashcards_presenter, saver_hides_the_cursor_until_it_unloads)

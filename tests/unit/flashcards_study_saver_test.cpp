@@ -3,10 +3,12 @@
 #include "banks/records.h"
 #include "flashcards/saver/saver_files.h"
 #include "flashcards/study_saver.h"
+#include "flashcards/study_saver_entry.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/settings.h"
 #include "platform/shell.h"
+#include "tests/support/program_sandbox.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -20,31 +22,6 @@
 
 namespace {
 
-struct recorded_box {
-    QString text, title;
-};
-
-class recording_desktop : public dialog_answerer, public shell_recorder {
-public:
-    std::vector<recorded_box> boxes;
-    QStringList started_lines;
-    bool start_works = true;
-
-    reply message(const QString &text, buttons, const QString &title) override
-    {
-        boxes.push_back({text, title});
-        return reply::ok;
-    }
-    QString input(const QString &, const QString &, const QString &default_text) override { return default_text; }
-    bool print(QPrinter &) override { return false; }
-    void opened(const QString &, int) override {}
-    bool started(const QString &command_line, int) override
-    {
-        started_lines << command_line;
-        return start_works;
-    }
-};
-
 QString contents(const QString &path)
 {
     QFile file(path);
@@ -52,17 +29,15 @@ QString contents(const QString &path)
 }
 
 struct flashcards_set_as_default : testing::Test {
+    program_sandbox sandbox;
     QTemporaryDir root;
-    QByteArray previous_config, previous_path, previous_runtime;
-    recording_desktop desktop;
+    QByteArray previous_path, previous_runtime;
     QString program, saver;
 
     void SetUp() override
     {
-        previous_config = qgetenv("XDG_CONFIG_HOME");
         previous_path = qgetenv("PATH");
         previous_runtime = qgetenv("XDG_RUNTIME_DIR");
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(root.filePath(QStringLiteral("config"))));
         QDir().mkpath(runtime());
         QFile::setPermissions(runtime(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime()));
@@ -71,17 +46,10 @@ struct flashcards_set_as_default : testing::Test {
         QDir().mkpath(program);
         set_program_folder(program + QLatin1Char('/'));
         saver = QDir(program).filePath(QStringLiteral("kelvo_study_saver.scr"));
-        reset_program_state();
         test_descriptor.test_id = QStringLiteral("48103");
-        set_dialog_answerer(&desktop);
-        set_shell_recorder(&desktop);
     }
     void TearDown() override
     {
-        set_dialog_answerer(nullptr);
-        set_shell_recorder(nullptr);
-        set_program_folder({});
-        qputenv("XDG_CONFIG_HOME", previous_config);
         qputenv("PATH", previous_path);
         qputenv("XDG_RUNTIME_DIR", previous_runtime);
     }
@@ -94,7 +62,12 @@ struct flashcards_set_as_default : testing::Test {
         file.close();
         file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
     }
-    QString entry_file() const { return root.filePath(QStringLiteral("config/autostart/kelvo_study_saver.desktop")); }
+    static QString entry_file() { return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/autostart/kelvo_study_saver.desktop"); }
+    static QString only_message(const std::deque<shown_box> &boxes)
+    {
+        EXPECT_EQ(boxes.size(), 1u);
+        return boxes.empty() ? QString() : boxes.front().text;
+    }
 };
 
 TEST_F(flashcards_set_as_default, stores_the_test_registers_and_starts_the_saver)
@@ -108,10 +81,10 @@ TEST_F(flashcards_set_as_default, stores_the_test_registers_and_starts_the_saver
     const QString entry = contents(entry_file());
     EXPECT_TRUE(entry.startsWith(QStringLiteral("[Desktop Entry]\n"))) << entry.toStdString();
     EXPECT_TRUE(entry.contains(QStringLiteral("\nExec=\"") + saver + QStringLiteral("\"\n"))) << entry.toStdString();
-    EXPECT_EQ(desktop.started_lines, QStringList{QLatin1Char('"') + saver + QLatin1Char('"')});
-    ASSERT_EQ(desktop.boxes.size(), 1u);
-    EXPECT_TRUE(desktop.boxes[0].text.contains(QStringLiteral("idle for 10 minutes"))) << desktop.boxes[0].text.toStdString();
-    EXPECT_EQ(desktop.boxes[0].title, QStringLiteral("Kelvo Study Saver"));
+    EXPECT_EQ(sandbox.shell.started_lines, std::deque<QString>{QLatin1Char('"') + saver + QLatin1Char('"')});
+    ASSERT_EQ(sandbox.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(only_message(sandbox.dialogs.messages).contains(QStringLiteral("idle for 10 minutes")));
+    EXPECT_EQ(sandbox.dialogs.messages[0].title, QStringLiteral("Kelvo Study Saver"));
 }
 
 TEST_F(flashcards_set_as_default, a_running_saver_is_not_started_again)
@@ -123,7 +96,7 @@ TEST_F(flashcards_set_as_default, a_running_saver_is_not_started_again)
     ASSERT_TRUE(running.tryLock(0));
     EXPECT_TRUE(study_saver_running());
     install_study_saver();
-    EXPECT_TRUE(desktop.started_lines.isEmpty());
+    EXPECT_TRUE(sandbox.shell.started_lines.empty());
     EXPECT_TRUE(QFileInfo::exists(entry_file()));
     running.unlock();
     EXPECT_FALSE(study_saver_running());
@@ -133,11 +106,9 @@ TEST_F(flashcards_set_as_default, a_missing_saver_program_is_named_in_a_message)
 {
     install_study_saver();
     EXPECT_EQ(get_setting(keys::which_test), QStringLiteral("48103"));
-    EXPECT_TRUE(desktop.started_lines.isEmpty());
+    EXPECT_TRUE(sandbox.shell.started_lines.empty());
     EXPECT_FALSE(QFileInfo::exists(entry_file()));
-    ASSERT_EQ(desktop.boxes.size(), 1u);
-    EXPECT_TRUE(desktop.boxes[0].text.contains(QStringLiteral("\"kelvo_study_saver.scr\" was not found")))
-        << desktop.boxes[0].text.toStdString();
+    EXPECT_TRUE(only_message(sandbox.dialogs.messages).contains(QStringLiteral("\"kelvo_study_saver.scr\" was not found")));
 }
 
 TEST_F(flashcards_set_as_default, a_saver_program_on_the_path_is_found)
@@ -146,17 +117,16 @@ TEST_F(flashcards_set_as_default, a_saver_program_on_the_path_is_found)
     QDir().mkpath(root.filePath(QStringLiteral("bin")));
     install_saver_file();
     install_study_saver();
-    EXPECT_EQ(desktop.started_lines, QStringList{QLatin1Char('"') + saver + QLatin1Char('"')});
+    EXPECT_EQ(sandbox.shell.started_lines, std::deque<QString>{QLatin1Char('"') + saver + QLatin1Char('"')});
 }
 
 TEST_F(flashcards_set_as_default, a_saver_that_cannot_start_now_is_still_registered)
 {
     install_saver_file();
-    desktop.start_works = false;
+    sandbox.shell.programs_start = false;
     install_study_saver();
     EXPECT_TRUE(QFileInfo::exists(entry_file()));
-    ASSERT_EQ(desktop.boxes.size(), 1u);
-    EXPECT_TRUE(desktop.boxes[0].text.contains(QStringLiteral("could not be started now"))) << desktop.boxes[0].text.toStdString();
+    EXPECT_TRUE(only_message(sandbox.dialogs.messages).contains(QStringLiteral("could not be started now")));
 }
 
 TEST_F(flashcards_set_as_default, entry_passes_the_desktop_entry_validator)

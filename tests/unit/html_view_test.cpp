@@ -3,6 +3,8 @@
 #include "platform/errors.h"
 #include "platform/event_wait.h"
 #include "platform/html_view.h"
+#include <QElapsedTimer>
+#include <QWebEnginePage>
 #include <QTemporaryDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -78,6 +80,18 @@ TEST_F(html_view_test, a_relay_click_reaches_the_named_procedure)
     ASSERT_TRUE(view.click_element(QStringLiteral("Exhibit1")));
     EXPECT_TRUE(wait_until([&] { return !target.calls.isEmpty(); }, 5000));
     EXPECT_EQ(target.calls, QStringList{QStringLiteral("1")});
+}
+
+TEST_F(html_view_test, a_page_that_does_not_answer_in_time_reads_as_a_form_without_inputs)
+{
+    // The page is busy for longer than the program waits for it.
+    view.page()->runJavaScript(QStringLiteral("var end = Date.now() + 8000; while (Date.now() < end) {}"));
+    QElapsedTimer waited;
+    waited.start();
+    const html_form form = view.read_form();
+    EXPECT_GE(waited.elapsed(), 4000);
+    EXPECT_THROW(form.radio_checked(QStringLiteral("radio1"), 1), app_error);
+    EXPECT_THROW(form.text_value(QStringLiteral("txt_fill")), app_error);
 }
 
 #include "html_view_test.moc"

@@ -2,6 +2,7 @@
 // file, any other desktop the same help as web pages in the browser.
 #include "platform/files.h"
 #include "platform/shell.h"
+#include "tests/support/program_sandbox.h"
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -32,21 +33,18 @@ void write_file(const QString &path, const QByteArray &content)
 }
 
 // A desktop of its own: no desktop environment, the association files in a temporary
-// folder, and the working and program folders the test names.
-class help_desktop : public testing::Test {
-protected:
+// folder, and the working and program folders under it; the environment comes back after.
+class help_desktop {
+public:
     QTemporaryDir root;
     QString work = root.filePath(QStringLiteral("work"));
     QString program = root.filePath(QStringLiteral("program"));
-    url_catcher catcher;
-    std::map<QByteArray, std::optional<QByteArray>> saved;
-    QString saved_folder = QDir::currentPath();
 
-    void SetUp() override
+    help_desktop()
     {
         for (const char *name : {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CURRENT_DESKTOP",
                                  "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID", "DBUS_SESSION_BUS_ADDRESS", "DISPLAY"})
-            saved[name] = qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name)) : std::nullopt;
+            saved_[name] = qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name)) : std::nullopt;
         for (const char *name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID",
                                  "DBUS_SESSION_BUS_ADDRESS", "DISPLAY"})
             qunsetenv(name);
@@ -58,15 +56,13 @@ protected:
         QDir::setCurrent(work);
         set_program_folder(program + QLatin1Char('/'));
         set_shell_recorder(nullptr);
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher_, "open");
     }
-
-    void TearDown() override
+    ~help_desktop()
     {
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        set_program_folder(QString());
-        QDir::setCurrent(saved_folder);
-        for (const auto &[name, value] : saved) {
+        QDir::setCurrent(saved_folder_);
+        for (const auto &[name, value] : saved_) {
             if (value)
                 qputenv(name.constData(), *value);
             else
@@ -82,54 +78,56 @@ protected:
                    "[Default Applications]\napplication/vnd.ms-htmlhelp=chm-viewer.desktop\n");
     }
 
-    std::string opened_help()
+    // The one local file the desktop is asked to open for the document.
+    QString opened(const QString &document, int mode)
     {
-        catcher.urls.clear();
-        open_document(nullptr, QStringLiteral("kelvo.chm"), show_normal);
-        if (catcher.urls.size() != 1)
-            return std::to_string(catcher.urls.size()) + " addresses opened";
-        return catcher.urls.front().toLocalFile().toStdString();
+        catcher_.urls.clear();
+        open_document(nullptr, document, mode);
+        if (catcher_.urls.size() != 1)
+            return QStringLiteral("%1 addresses opened").arg(catcher_.urls.size());
+        return catcher_.urls.front().toLocalFile();
     }
+
+private:
+    url_catcher catcher_;
+    std::map<QByteArray, std::optional<QByteArray>> saved_;
+    QString saved_folder_ = QDir::currentPath();
 };
 } // namespace
 
-TEST_F(help_desktop, without_a_viewer_the_pages_beside_the_help_file_open)
+TEST(help_desktop, compiled_help_opens_in_its_viewer_or_else_as_web_pages)
 {
-    write_file(work + QStringLiteral("/kelvo.chm"), "ITSF");
-    write_file(work + QStringLiteral("/help/index.html"), "<html></html>");
-    write_file(program + QStringLiteral("/help/index.html"), "<html></html>");
-    EXPECT_EQ(opened_help(), (work + QStringLiteral("/help/index.html")).toStdString());
+    const struct {
+        const char *name;
+        bool viewer, help_file, pages_beside_it;
+        const char *opens; // under the desktop's root folder
+    } cases[] = {
+        {"without a viewer the pages beside the help file", false, true, true, "work/help/index.html"},
+        {"without a viewer a copy of the help file opens the program folder's pages", false, true, false, "program/help/index.html"},
+        {"a missing help file opens the program folder's pages even with a viewer", true, false, false, "program/help/index.html"},
+        {"a viewer for compiled help gets the help file", true, true, false, "work/kelvo.chm"},
+    };
+    for (const auto &c : cases) {
+        program_sandbox sandbox;
+        help_desktop desktop;
+        if (c.viewer)
+            desktop.install_chm_viewer();
+        if (c.help_file)
+            write_file(desktop.work + QStringLiteral("/kelvo.chm"), "ITSF");
+        if (c.pages_beside_it)
+            write_file(desktop.work + QStringLiteral("/help/index.html"), "<html></html>");
+        write_file(desktop.program + QStringLiteral("/help/index.html"), "<html></html>");
+        EXPECT_EQ(desktop.opened(QStringLiteral("kelvo.chm"), show_normal), desktop.root.filePath(QString::fromLatin1(c.opens))) << c.name;
+    }
 }
 
-TEST_F(help_desktop, without_a_viewer_a_copy_of_the_help_file_opens_the_program_folders_pages)
+TEST(help_desktop, other_documents_open_as_they_are)
 {
-    write_file(work + QStringLiteral("/kelvo.chm"), "ITSF");
-    write_file(program + QStringLiteral("/help/index.html"), "<html></html>");
-    EXPECT_EQ(opened_help(), (program + QStringLiteral("/help/index.html")).toStdString());
-}
-
-TEST_F(help_desktop, a_missing_help_file_opens_the_program_folders_pages_even_with_a_viewer)
-{
-    install_chm_viewer();
-    write_file(program + QStringLiteral("/help/index.html"), "<html></html>");
-    EXPECT_EQ(opened_help(), (program + QStringLiteral("/help/index.html")).toStdString());
-}
-
-TEST_F(help_desktop, a_viewer_for_compiled_help_gets_the_help_file)
-{
-    install_chm_viewer();
-    write_file(work + QStringLiteral("/kelvo.chm"), "ITSF");
-    write_file(program + QStringLiteral("/help/index.html"), "<html></html>");
-    EXPECT_EQ(opened_help(), (work + QStringLiteral("/kelvo.chm")).toStdString());
-}
-
-TEST_F(help_desktop, other_documents_open_as_they_are)
-{
-    write_file(work + QStringLiteral("/EULA.txt"), "agreement");
-    write_file(program + QStringLiteral("/help/index.html"), "<html></html>");
-    open_document(nullptr, QStringLiteral("EULA.txt"), show_maximised);
-    ASSERT_EQ(catcher.urls.size(), 1);
-    EXPECT_EQ(catcher.urls.front().toLocalFile().toStdString(), (work + QStringLiteral("/EULA.txt")).toStdString());
+    program_sandbox sandbox;
+    help_desktop desktop;
+    write_file(desktop.work + QStringLiteral("/EULA.txt"), "agreement");
+    write_file(desktop.program + QStringLiteral("/help/index.html"), "<html></html>");
+    EXPECT_EQ(desktop.opened(QStringLiteral("EULA.txt"), show_maximised), desktop.work + QStringLiteral("/EULA.txt"));
 }
 
 #include "install_help_test.moc"

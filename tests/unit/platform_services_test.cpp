@@ -3,7 +3,8 @@
 #include "platform/files.h"
 #include "platform/settings.h"
 #include "platform/shell.h"
-#include "tests/unit/working_folder.h"
+#include "tests/support/working_folder.h"
+#include "tests/support/program_sandbox.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -37,13 +38,13 @@ TEST(read_ini_value, follows_the_lookups_buffer_rules)
 
 TEST(read_exercise_value, reads_the_program_folders_file_from_any_working_folder)
 {
+    program_sandbox sandbox;
     QTemporaryDir program;
     temporary_working_folder elsewhere;
     set_program_folder(program.path() + QLatin1Char('/'));
     write(program.filePath(QStringLiteral("OUT.INI")), "[Answer]\nresult=Success\n");
     write(elsewhere.file_path(QStringLiteral("out.ini")), "[Answer]\nresult=Failure\n");
     EXPECT_EQ(read_exercise_value(QStringLiteral("Answer"), QStringLiteral("result")), QStringLiteral("Success"));
-    set_program_folder({});
 }
 
 TEST(error_log, appends_one_line_per_error_with_crlf)
@@ -51,9 +52,9 @@ TEST(error_log, appends_one_line_per_error_with_crlf)
     temporary_working_folder folder;
     const QDateTime moment(QDate(2026, 1, 5), QTime(9, 0, 0));
     EXPECT_EQ(error_log_line(moment, log_contexts::finalscore_load, {53, QStringLiteral("File not found")}),
-              general_date(moment) + QStringLiteral(" - finalscore form Load() - finalscore 53 - File not found - "));
+              QStringLiteral("5 Jan 2026 09:00:00 - finalscore form Load() - finalscore 53 - File not found - "));
     EXPECT_EQ(error_log_line(moment, log_contexts::welcome_load, {13, QStringLiteral("Type mismatch")}),
-              general_date(moment) + QStringLiteral(" - Welcome form load() - Welcome13 - Type mismatch - "));
+              QStringLiteral("5 Jan 2026 09:00:00 - Welcome form load() - Welcome13 - Type mismatch - "));
     step(log_contexts::pick_a_quiz_load, [] { raise_error(err_type_mismatch); });
     step(log_contexts::pick_a_quiz_load, [] { raise_error(err_file_not_found); });
     step(silent, [] { raise_error(err_subscript); });
@@ -72,7 +73,12 @@ TEST(error_log, an_unwritable_log_is_left_alone)
     EXPECT_NO_THROW(step(log_contexts::welcome_load, [] { raise_error(err_file_not_found); }));
 }
 
-TEST(settings, defaults_then_stored_text)
+// A settings store of the test's own.
+struct settings : testing::Test {
+    program_sandbox sandbox;
+};
+
+TEST_F(settings, defaults_then_stored_text)
 {
     EXPECT_EQ(get_setting(keys::studentname), QStringLiteral("STUDENT"));
     EXPECT_EQ(get_setting(keys::radio), QStringLiteral("1"));
@@ -90,7 +96,7 @@ TEST(settings, defaults_then_stored_text)
     EXPECT_TRUE(QFile::exists(settings_folder() + QStringLiteral("/kelvo.ini")));
 }
 
-TEST(settings, a_hand_edited_value_reads_as_written)
+TEST_F(settings, a_hand_edited_value_reads_as_written)
 {
     QDir().mkpath(settings_folder());
     write(settings_folder() + QStringLiteral("/zuzevevez.ini"), "[stuff]\nanswerwhenright=1\nbackb= 1\n");

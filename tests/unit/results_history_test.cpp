@@ -2,7 +2,7 @@
 #include "results/history.h"
 #include "platform/error_log.h"
 #include "platform/errors.h"
-#include "tests/unit/working_folder.h"
+#include "tests/support/working_folder.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,7 +22,6 @@ QByteArray contents(const QString &name)
 
 TEST(results_history_lines, name_header_and_labels)
 {
-    EXPECT_EQ(history_file_name(QStringLiteral("48101"), QStringLiteral(" BOB SMITH  ")), QStringLiteral("history.48101.BOB SMITH.htm"));
     EXPECT_EQ(history_header(QStringLiteral(" BOB "), QStringLiteral("Test 1")),
               QStringLiteral("<html><center><h2> History Report for  BOB  </h2><h3> Test 1 </h3></center>Best Possible Result 100%"
                              "<hr align=left width=100% size=15 NOSHADE COLOR=RED><hr><p>&nbsp;</p></html>"));
@@ -40,9 +39,8 @@ TEST(results_history_lines, entry_with_and_without_module_table)
 {
     history_result result{1, 7, 10, monday_morning, {}, {}};
     const QString plain_entry = history_entry(result);
-    EXPECT_EQ(plain_entry, QStringLiteral("<p><b> Quiz A - Results:</b><br> 70%&nbsp;&nbsp;(7/10)&nbsp;&nbsp;-&nbsp;&nbsp;Date: ")
-                               + QLocale::system().dayName(1) + QLatin1Char(' ') + general_date(monday_morning)
-                               + QStringLiteral("<hr align=left width=70% size=15 NOSHADE COLOR=NAVY>"));
+    EXPECT_EQ(plain_entry, QStringLiteral("<p><b> Quiz A - Results:</b><br> 70%&nbsp;&nbsp;(7/10)&nbsp;&nbsp;-&nbsp;&nbsp;Date: "
+                                          "Monday 5 Jan 2026 09:00:00<hr align=left width=70% size=15 NOSHADE COLOR=NAVY>"));
 
     result.module_scores = {QStringLiteral("  5% (1/20)"), QStringLiteral("100% (3/3)")};
     result.module_names = {QStringLiteral("Booting"), QStringLiteral("I/O <devices>")};

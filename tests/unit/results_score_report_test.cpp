@@ -1,9 +1,12 @@
 // The score, question list, wrong list, category breakdown and testing.log of the
 // results screen.
 #include "results/score_report.h"
+#include "quiz/selection.h"
 #include "banks/globals.h"
 #include "banks/records.h"
 #include "platform/errors.h"
+#include "tests/support/program_sandbox.h"
+#include "tests/support/working_folder.h"
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -45,9 +48,10 @@ TEST(results_question_line, numbers_by_position_and_reads_back)
 // Quiz C of a bank, ended early: positions 1 to 5 ask questions 3, 11, 7, 15, 19
 // (quiz_start 3, step 4, shuffled); 15 and 19 were never graded.
 struct results_quiz : testing::Test {
+    program_sandbox sandbox;
+    temporary_working_folder folder;
     void SetUp() override
     {
-        reset_program_state();
         quiz.quiz_start = 3;
         quiz.quiz_step = 4;
         quiz.quiz_length = 5;
@@ -125,7 +129,6 @@ TEST_F(results_quiz, testing_log_has_both_sections_in_order)
     category_table.name[2] = QStringLiteral("Two");
     category_table.cat_total[1] = 3;
     question_table[1000].result = 1;
-    QFile::remove(QStringLiteral("testing.log"));
     write_testing_log_first_section();
     rebuild_wrong_list();
     append_testing_log_second_section();

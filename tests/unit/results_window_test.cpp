@@ -1,9 +1,11 @@
 // The results screen's load and its history entry, on a quiz set up in the records.
+#include "quiz/selection.h"
 #include "banks/globals.h"
 #include "banks/records.h"
 #include "platform/forms.h"
 #include "platform/geometry.h"
-#include "tests/unit/working_folder.h"
+#include "tests/support/working_folder.h"
+#include "tests/support/program_sandbox.h"
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -21,11 +23,11 @@ QByteArray contents(const QString &name)
 }
 
 struct results_window_load : testing::Test {
+    program_sandbox sandbox;
     temporary_working_folder folder;
 
     void SetUp() override
     {
-        reset_program_state();
         test_descriptor.test_name = QStringLiteral("Test 1");
         test_descriptor.test_id = QStringLiteral("48101");
         quiz.student_name = QStringLiteral("BOB ");
@@ -33,10 +35,6 @@ struct results_window_load : testing::Test {
         quiz.quiz_start = 1;
         quiz.quiz_step = 4;
         options.timed_quiz = 1;
-    }
-    void TearDown() override
-    {
-        forms::unload(QStringLiteral("finalscore"));
     }
 
     // A quiz of `results.size()` positions in order, graded as given (1 right, 2 wrong,
@@ -75,13 +73,13 @@ TEST_F(results_window_load, shows_the_score_bar_verdict_and_retake_button)
         const char *name;
         std::vector<int> results;
         const char *rig, *tot, *per;
-        int blue_percent;
+        int blue_twips; // the blue share of the 9015-twips bar, in whole pixels
         bool perfect, retake;
     } cases[] = {
-        {"seven_of_ten", {1, 2, 1, 1, 2, 1, 1, 2, 1, 1}, " 7", " 10", " 70%", 70, false, true},
-        {"all_right", {1, 1, 1}, " 3", " 3", " 100%", 100, true, false},
-        {"two_of_three", {1, 2, 1}, " 2", " 3", " 66%", 66, false, true},
-        {"ended_early_nothing_wrong", {1, 1, 1, 1, 1, 1, 1, 3, 3, 3}, " 7", " 10", " 70%", 70, false, false},
+        {"seven_of_ten", {1, 2, 1, 1, 2, 1, 1, 2, 1, 1}, " 7", " 10", " 70%", 6300, false, true},
+        {"all_right", {1, 1, 1}, " 3", " 3", " 100%", 9015, true, false},
+        {"two_of_three", {1, 2, 1}, " 2", " 3", " 66%", 5940, false, true},
+        {"ended_early_nothing_wrong", {1, 1, 1, 1, 1, 1, 1, 3, 3, 3}, " 7", " 10", " 70%", 6300, false, false},
         {"none_right", {2, 2}, " 0", " 2", " 0%", 0, false, true},
     };
     for (const auto &c : cases) {
@@ -93,8 +91,8 @@ TEST_F(results_window_load, shows_the_score_bar_verdict_and_retake_button)
         EXPECT_EQ(control<QLabel>(window, "rig")->text(), QString::fromLatin1(c.rig));
         EXPECT_EQ(control<QLabel>(window, "tot")->text(), QString::fromLatin1(c.tot));
         EXPECT_EQ(control<QLabel>(window, "per")->text(), QString::fromLatin1(c.per));
-        const int bar = control<QWidget>(window, "total_score")->width();
-        EXPECT_EQ(control<QWidget>(window, "right_score")->width(), px(twips(bar) * c.blue_percent / 100));
+        EXPECT_EQ(twips_geometry(control<QWidget>(window, "total_score")).width(), 9015);
+        EXPECT_EQ(twips_geometry(control<QWidget>(window, "right_score")).width(), c.blue_twips);
         EXPECT_EQ(control<QLabel>(window, "Label4")->text(), c.perfect ? QStringLiteral("Congratulations, you scored perfect!")
                                                                        : QStringLiteral("Take this test until you get 100%"));
         EXPECT_EQ(!control<QPushButton>(window, "cmd_retake")->isHidden(), c.retake);

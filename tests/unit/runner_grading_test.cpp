@@ -3,6 +3,8 @@
 #include "banks/records.h"
 #include "platform/files.h"
 #include "runner/grading.h"
+#include "platform/html_form.h"
+#include "tests/support/program_sandbox.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -33,10 +35,10 @@ const grading_case cases[] = {
 };
 
 struct grading_test : testing::Test {
+    program_sandbox sandbox;
     QTemporaryDir folder;
     void SetUp() override
     {
-        reset_program_state();
         app_state.app_dir = folder.path() + QLatin1Char('/');
         set_program_folder(app_state.app_dir);
         quiz.current_question = 7;
@@ -46,7 +48,6 @@ struct grading_test : testing::Test {
         for (int i = 1; i <= 1000; ++i)
             quiz.last_results[i] = QStringLiteral("0");
     }
-    void TearDown() override { set_program_folder({}); }
     void write(const QString &name, const QByteArray &content)
     {
         QDir(folder.path()).mkpath(QFileInfo(folder.filePath(name)).path());
@@ -85,6 +86,7 @@ TEST_F(grading_test, choices_and_typed_answers)
         EXPECT_EQ(quiz.given_answers[7], QString::fromLatin1(c.given)) << c.name;
         EXPECT_EQ(slot.result, c.verdict == 1 ? 1 : 2) << c.name;
         EXPECT_EQ(quiz.last_results[7], c.verdict == 1 ? QStringLiteral("0") : QStringLiteral("1")) << c.name;
+        EXPECT_TRUE(current_record.answer == slot.answer) << c.name << ": the shown copy keeps its answers";
     }
 }
 
@@ -155,4 +157,30 @@ TEST_F(grading_test, running_score_and_category_counters)
     EXPECT_EQ(category_table.cat_right[2], 2);
     EXPECT_EQ(category_table.cat_total[1], 0) << "category 0 is not counted in the totals";
     EXPECT_EQ(category_table.cat_right[1], 1) << "but counts as category 1 when right";
+}
+
+// A page that does not answer in time reads as a form without inputs: the answers captured
+// before stand and are graded.
+TEST_F(grading_test, a_page_that_does_not_answer_keeps_what_was_captured_before)
+{
+    question(QString());
+    question_record &slot = question_table[7];
+    slot.answer[1] = QStringLiteral("a");
+    slot.answer[2] = QStringLiteral("b");
+    slot.correct[2] = 1;
+    slot.chosen[2] = 1;
+    current_record = slot;
+    quiz.answer_count = 2;
+    app_state.input_kind = QStringLiteral("Radio_Button");
+    capture_answer(html_form(), true);
+    EXPECT_EQ(slot.chosen[2], 1);
+    EXPECT_EQ(grade_current_question(), 1);
+
+    slot.kind = QStringLiteral("fill_in_the_blank");
+    slot.typed_answer = QStringLiteral("b");
+    current_record = slot;
+    app_state.input_kind = QStringLiteral("Fill_In");
+    capture_answer(html_form(), true);
+    EXPECT_EQ(slot.typed_answer, QStringLiteral("b"));
+    EXPECT_EQ(grade_current_question(), 1);
 }

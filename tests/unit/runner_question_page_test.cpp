@@ -2,6 +2,7 @@
 #include "banks/globals.h"
 #include "banks/records.h"
 #include "runner/question_page.h"
+#include "tests/support/program_sandbox.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -9,10 +10,10 @@ namespace {
 const QString CRLF = QStringLiteral("\r\n");
 
 struct question_page_test : testing::Test {
+    program_sandbox sandbox;
     question_record record;
     void SetUp() override
     {
-        reset_program_state();
         app_state.media_dir = QStringLiteral("/opt/p/vexo/");
         app_state.font_size = 12;
         app_state.font_name = QStringLiteral("Arial");
@@ -110,8 +111,7 @@ TEST_F(question_page_test, exhibit_diagrams_and_tutor)
         + "Click the Next button when finished" + notices;
     const QString linked = pictures + "<hr>" + CRLF + "<a target=\"_blank\" href=\"https://media.kelvo.example/kelvoTV/tests/48101/12.wmv\"> " + CRLF
         + "Click Here to View the Online Tutor</a>" + CRLF;
-    question_record copy = record;
-    EXPECT_EQ(build_question_page(copy), start + closing(linked));
+    EXPECT_EQ(build_question_page(with_media_paths(record)), start + closing(linked));
 
     app_state.embed_player = 1;
     record.tutor_id = QStringLiteral("12.mp3");
@@ -122,15 +122,22 @@ TEST_F(question_page_test, exhibit_diagrams_and_tutor)
     const QString embedded = pictures + "<hr>Click the Play Button to Start the Online Tutor<br><br>" + CRLF + player + CRLF
         + "<br><p align=\"center\">" + CRLF + "<a target=\"_blank\" href=\"https://www.kelvo.example/player/download.htm\">" + CRLF
         + "Click Here</a> If You Cannot See the Online Tutor</p>" + CRLF;
-    EXPECT_EQ(build_question_page(record), start + closing(embedded));
+    EXPECT_EQ(build_question_page(with_media_paths(record)), start + closing(embedded));
 }
 
-TEST_F(question_page_test, font_size_zero_becomes_twelve)
+TEST_F(question_page_test, building_changes_nothing_and_no_size_chosen_is_twelve)
 {
     app_state.input_kind = QStringLiteral("Drag_Drop");
     app_state.font_size = 0;
-    build_question_page(record);
-    EXPECT_EQ(app_state.font_size, 12);
+    record.text = QStringLiteral("See <img src=\"a.gif\">");
+    const question_record before = record;
+    EXPECT_TRUE(build_question_page(record).startsWith(CRLF + "<style>" + CRLF + "BODY{font-size: 12 pt}"));
+    EXPECT_EQ(app_state.font_size, 0);
+    EXPECT_EQ(record.text, before.text);
+    EXPECT_EQ(with_media_paths(record).text, QStringLiteral("See <img src=\"/opt/p/vexo/a.gif\">"));
+    const std::pair<int, int> sizes[] = {{0, 12}, {-3, 12}, {1, 1}, {18, 18}};
+    for (const auto &[chosen, used] : sizes)
+        EXPECT_EQ(page_font_size(chosen), used) << chosen;
 }
 
 TEST(page_head, has_fifty_lines_and_the_empty_lines_after_the_marked_ones)

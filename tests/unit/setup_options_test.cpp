@@ -4,20 +4,17 @@
 #include "banks/records.h"
 #include "platform/errors.h"
 #include "platform/settings.h"
+#include "tests/support/program_sandbox.h"
 #include <QDir>
 #include <QFile>
+#include <array>
 #include <gtest/gtest.h>
 
 namespace {
 
-// A settings store emptied before each case.
+// A settings store of its own for each case.
 struct setup_options : testing::Test {
-    void SetUp() override
-    {
-        reset_program_state();
-        for (const char *application : {"zuzevevez", "kelvo_study_saver"})
-            QFile::remove(settings_folder() + QLatin1Char('/') + QLatin1String(application) + QStringLiteral(".ini"));
-    }
+    program_sandbox sandbox;
     static QString stored(const setting_key &key) { return get_setting(QString::fromLatin1(key.application), QString::fromLatin1(key.section), QString::fromLatin1(key.key), QStringLiteral("<absent>")); }
 };
 
@@ -82,26 +79,26 @@ TEST_F(setup_options, stored_values_read_back_as_the_load_reads_them)
     EXPECT_TRUE(stored_radio());
 }
 
-TEST_F(setup_options, the_hand_over_copies_the_options_into_the_globals)
+TEST_F(setup_options, the_hand_over_sets_the_option_globals)
 {
-    option_values v;
-    v.answer_when_right = 1;
-    v.answer_when_wrong = 0;
-    v.random_questions = 1;
-    v.random_answers = 0;
-    v.showhowmanyanswers = 0;
-    v.chkEmbed = 1;
-    v.backb = 0;
-    v.scoregraph = 0;
-    hand_over_options(v);
-    EXPECT_EQ(options.show_answer_when_right, 1);
-    EXPECT_EQ(options.show_answer_when_wrong, 0);
-    EXPECT_EQ(options.randomize_questions, 1);
-    EXPECT_EQ(options.randomize_answers, 0);
-    EXPECT_EQ(options.show_answer_count, 0);
-    EXPECT_EQ(app_state.embed_player, 1);
-    EXPECT_EQ(options.back_button, 0);
-    EXPECT_EQ(options.live_scoring, 0);
+    // wrong, right, shuffled questions, shuffled answers, answer count, player, Back, live score
+    using globals = std::array<int, 8>;
+    const auto handed_over = [](const option_values &v) {
+        hand_over_options(v);
+        return globals{options.show_answer_when_wrong, options.show_answer_when_right, options.randomize_questions, options.randomize_answers,
+                       options.show_answer_count, app_state.embed_player, options.back_button, options.live_scoring};
+    };
+    EXPECT_EQ(handed_over({}), (globals{1, 0, 0, 1, 1, 0, 1, 1})); // the tab's design
+    option_values flipped;
+    flipped.answer_when_wrong = 0;
+    flipped.answer_when_right = 1;
+    flipped.random_questions = 1;
+    flipped.random_answers = 0;
+    flipped.showhowmanyanswers = 0;
+    flipped.chkEmbed = 1;
+    flipped.backb = 0;
+    flipped.scoregraph = 0;
+    EXPECT_EQ(handed_over(flipped), (globals{0, 1, 1, 0, 0, 1, 0, 0}));
 }
 
 TEST_F(setup_options, study_saver_spinners_and_configuration)

@@ -1,5 +1,7 @@
-// The setup screen's load when the results screen asks for a retake of the wrong answers:
-// the quiz starts before the screen is shown, or the screen stays when nothing was wrong.
+// The results screen's retake of the wrong answers: the quiz starts at once, the setup
+// screen loaded behind it showing the quiz; or the screen shows when nothing was wrong.
+#include "setup/quiz_start.h"
+#include "quiz/session.h"
 #include "banks/globals.h"
 #include "banks/records.h"
 #include "platform/dialogs.h"
@@ -8,7 +10,8 @@
 #include "platform/program.h"
 #include "platform/settings.h"
 #include "platform/shell.h"
-#include "tests/unit/working_folder.h"
+#include "tests/support/program_sandbox.h"
+#include "tests/support/working_folder.h"
 #include <QCheckBox>
 #include <QDir>
 #include <QRadioButton>
@@ -17,54 +20,20 @@
 
 namespace {
 
-class recording_dialogs : public dialog_answerer {
-public:
-    QStringList messages;
-    reply message(const QString &text, buttons, const QString &) override
-    {
-        messages << text;
-        return reply::ok;
-    }
-    QString input(const QString &, const QString &, const QString &default_text) override { return default_text; }
-    bool print(QPrinter &) override { return false; }
-};
-
-class quiet_shell : public shell_recorder {
-public:
-    void opened(const QString &, int) override {}
-    bool started(const QString &, int) override { return false; }
-};
-
 // A working folder and settings of its own; start-up's numbering of bank 48101 done and
 // Quiz C just finished with the given wrong answers.
 struct setup_retake : testing::Test {
+    program_sandbox sandbox;
     temporary_working_folder folder;
-    recording_dialogs dialogs;
-    quiet_shell shell;
 
     void SetUp() override
     {
-        QFile::remove(settings_folder() + QStringLiteral("/zuzevevez.ini"));
-        reset_program_state();
+        sandbox.shell.programs_start = false;
         set_command_line(QStringLiteral("48101"));
         app_state.app_dir = program_folder();
-        for (int q = 1; q <= 900; ++q) {
-            question_table[q].qid = q;
-            question_table[q].quiz_group = q % 4 == 0 ? 4 : q % 4;
-        }
+        number_bank_into_quizzes();
         quiz.quiz_length = 83;
         quiz.quiz_choice = 3;
-        quiz.retake_request = 3;
-        set_dialog_answerer(&dialogs);
-        set_shell_recorder(&shell);
-    }
-    void TearDown() override
-    {
-        for (const char *name : {"quest3", "theanswer", "pick_a_quiz", "Welcome"})
-            forms::unload(QString::fromLatin1(name));
-        set_dialog_answerer(nullptr);
-        set_shell_recorder(nullptr);
-        set_command_line(QString());
     }
     static void wrong_answers(std::initializer_list<int> questions)
     {
@@ -80,29 +49,33 @@ TEST_F(setup_retake, asks_the_wrong_answers_of_the_quiz_unshuffled)
     save_setting(keys::savesettings, QStringLiteral("saved"));
     save_setting(keys::randomquestions1, QStringLiteral(" 1"));
     wrong_answers({11, 3, 6});
-    form *setup = forms::get(QStringLiteral("pick_a_quiz"));
+    retake_wrong_answers(quiz.quiz_choice);
+    form *setup = forms::find(QStringLiteral("pick_a_quiz"));
+    ASSERT_NE(setup, nullptr);
     EXPECT_EQ(quiz.quiz_length, 2);
     EXPECT_EQ(quiz.ask_order[1], 11);
     EXPECT_EQ(quiz.ask_order[2], 3);
     EXPECT_EQ(quiz.quiz_start, 1);
     EXPECT_EQ(quiz.only_wrong_requested, 1);
-    EXPECT_EQ(quiz.retake_request, 0);
     EXPECT_EQ(test_descriptor.wrong_count, 0); // emptied for the quiz now asked
     EXPECT_TRUE(setup->findChild<QCheckBox *>(QStringLiteral("askwrong"))->isChecked());
     EXPECT_TRUE(setup->findChild<QRadioButton *>(QStringLiteral("which_quiz(3)"))->isChecked());
     EXPECT_FALSE(setup->isVisible());
-    EXPECT_FALSE(dialogs.messages.contains(QStringLiteral("You did not get any wrong.")));
+    for (const shown_box &box : sandbox.dialogs.messages)
+        EXPECT_NE(box.text, QStringLiteral("You did not get any wrong."));
 }
 
 TEST_F(setup_retake, with_nothing_wrong_says_so_and_leaves_the_setup_screen)
 {
     wrong_answers({});
-    form *setup = forms::get(QStringLiteral("pick_a_quiz"));
-    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("You did not get any wrong.")});
+    retake_wrong_answers(quiz.quiz_choice);
+    form *setup = forms::find(QStringLiteral("pick_a_quiz"));
+    ASSERT_NE(setup, nullptr);
+    ASSERT_EQ(sandbox.dialogs.messages.size(), 1u);
+    EXPECT_EQ(sandbox.dialogs.messages[0].text, QStringLiteral("You did not get any wrong."));
     EXPECT_TRUE(setup->isVisible());
     form *questions = forms::find(QStringLiteral("quest3"));
     EXPECT_TRUE(!questions || !questions->isVisible());
-    EXPECT_EQ(quiz.retake_request, 0);
     EXPECT_EQ(question_table[1].result, 0); // no quiz was marked
 }
 

@@ -1,8 +1,9 @@
 #include "setup/update_check.h"
 #include "banks/records.h"
-#include "working_folder.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
+#include "tests/support/program_sandbox.h"
+#include "tests/support/working_folder.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -48,58 +49,25 @@ private:
     QTcpServer server_;
 };
 
-struct recorded_box {
-    QString text, title;
-};
-
-class recording_dialogs : public dialog_answerer {
-public:
-    std::vector<recorded_box> boxes;
-    reply answer = reply::ok;
-    reply message(const QString &text, buttons, const QString &title) override
-    {
-        boxes.push_back({text, title});
-        return answer;
-    }
-    QString input(const QString &, const QString &, const QString &) override { return {}; }
-    bool print(QPrinter &) override { return false; }
-};
-
-class recording_shell : public shell_recorder {
-public:
-    QStringList opened_targets;
-    void opened(const QString &target, int mode) override { opened_targets << target + QLatin1Char(' ') + QString::number(mode); }
-    bool started(const QString &, int) override { return false; }
-};
-
 // The maker's site moved onto the loopback server, and a program folder and a working
 // folder of its own.
 struct setup_update_check : testing::Test {
+    program_sandbox sandbox;
     loopback_site site;
     QTemporaryDir program;
     temporary_working_folder work;
-    recording_dialogs dialogs;
-    recording_shell shell;
 
     void SetUp() override
     {
-        reset_program_state();
         test_descriptor.release = QStringLiteral("5.12");
         app_state.app_dir = program.path(); // without a final "/": the check adds one
         qputenv("VEXO_MAKER_SITE", site.address().toLatin1());
-        set_dialog_answerer(&dialogs);
-        set_shell_recorder(&shell);
     }
-    void TearDown() override
-    {
-        set_dialog_answerer(nullptr);
-        set_shell_recorder(nullptr);
-        qunsetenv("VEXO_MAKER_SITE");
-    }
+    void TearDown() override { qunsetenv("VEXO_MAKER_SITE"); }
     QString only_message()
     {
-        EXPECT_EQ(dialogs.boxes.size(), 1u);
-        return dialogs.boxes.empty() ? QString() : dialogs.boxes.front().text;
+        EXPECT_EQ(sandbox.dialogs.messages.size(), 1u);
+        return sandbox.dialogs.messages.empty() ? QString() : sandbox.dialogs.messages.front().text;
     }
 };
 
@@ -118,14 +86,16 @@ TEST_F(setup_update_check, the_downloaded_version_decides_the_message)
         {"\"5.12\"", latest},
     };
     for (const auto &[served, message] : cases) {
-        dialogs.boxes.clear();
-        dialogs.answer = reply::cancel;
+        sandbox.dialogs.messages.clear();
+        if (message == offer)
+            sandbox.dialogs.queue(reply::cancel);
         site.body = served;
         check_for_upgrade(nullptr);
         EXPECT_EQ(only_message(), message) << served;
     }
     EXPECT_EQ(site.paths.value(0), QStringLiteral("/Version.txt"));
-    EXPECT_TRUE(shell.opened_targets.isEmpty()); // every offer was cancelled
+    EXPECT_TRUE(sandbox.shell.opened_targets.empty()); // every offer was cancelled
+    EXPECT_TRUE(sandbox.dialogs.problems.isEmpty());
 }
 
 QByteArray file_content(const QString &path)
@@ -138,9 +108,9 @@ TEST_F(setup_update_check, ok_on_the_offer_opens_the_download_page_and_the_file_
 {
     site.body = "5.2";
     check_for_upgrade(nullptr);
-    ASSERT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("Update Available"));
-    EXPECT_EQ(shell.opened_targets, QStringList{site.address() + QStringLiteral("/eula.htm 1")});
+    ASSERT_EQ(sandbox.dialogs.messages.size(), 1u);
+    EXPECT_EQ(sandbox.dialogs.messages[0].title, QStringLiteral("Update Available"));
+    EXPECT_EQ(sandbox.shell.opened_targets, std::deque<QString>{site.address() + QStringLiteral("/eula.htm 1")});
     // Started elsewhere, as an installed program is, the file goes to the working folder
     // and the program folder stays as installed.
     EXPECT_EQ(file_content(work.file_path(QStringLiteral("Version.txt"))), QByteArray("\"5.2\"\r\n"));
@@ -165,7 +135,7 @@ TEST_F(setup_update_check, a_failed_transfer_is_a_missing_connection)
     check_for_upgrade(nullptr);
     EXPECT_EQ(only_message(), no_connection);
 
-    dialogs.boxes.clear();
+    sandbox.dialogs.messages.clear();
     site.silent = true; // never answers: the time-out ends the wait
     QElapsedTimer waited;
     waited.start();
@@ -173,7 +143,7 @@ TEST_F(setup_update_check, a_failed_transfer_is_a_missing_connection)
     EXPECT_LT(waited.elapsed(), 5000);
     EXPECT_EQ(only_message(), no_connection);
 
-    dialogs.boxes.clear();
+    sandbox.dialogs.messages.clear();
     qputenv("VEXO_MAKER_SITE", "http://127.0.0.1:1"); // nothing listens there
     check_for_upgrade(nullptr);
     EXPECT_EQ(only_message(), no_connection);

@@ -1,5 +1,6 @@
-#include "setup/student_files.h"
+#include "quiz/student_files.h"
 #include "banks/records.h"
+#include "tests/support/program_sandbox.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,10 +13,10 @@ namespace {
 struct setup_student_record : testing::Test {
     QTemporaryDir outer;
     QString previous;
+    program_sandbox sandbox;
 
     void SetUp() override
     {
-        reset_program_state();
         test_descriptor.test_id = test_descriptor.catalogue_id = QStringLiteral("48101");
         previous = QDir::currentPath();
         QDir(outer.path()).mkpath(QStringLiteral("work"));
@@ -33,6 +34,8 @@ struct setup_student_record : testing::Test {
 
 TEST_F(setup_student_record, names_are_matched_without_regard_to_case)
 {
+    EXPECT_EQ(history_file_name(QStringLiteral(" BOB SMITH  ")), QStringLiteral("history.48101.BOB SMITH.htm"));
+    EXPECT_EQ(results_file_name(QStringLiteral(" BOB ")), QStringLiteral("48101. BOB .results"));
     touch(QStringLiteral("48101.BOB.results"));
     touch(QStringLiteral("history.48101.BOB.htm"));
     touch(QStringLiteral("48101.ALICE.results"));

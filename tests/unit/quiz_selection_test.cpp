@@ -1,9 +1,12 @@
-#include "setup/selection.h"
-#include "setup/student_files.h"
+#include "quiz/selection.h"
+#include "quiz/session.h"
+#include "quiz/student_files.h"
 #include "banks/globals.h"
 #include "banks/records.h"
 #include "platform/errors.h"
 #include "platform/random.h"
+#include "tests/support/program_sandbox.h"
+#include "tests/support/working_folder.h"
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -15,17 +18,16 @@ namespace {
 // A 335-question bank numbered into quizzes A to D as start-up numbers it, and the
 // setup screen's load done: the bank's own count, nothing graded.
 struct setup_selection : testing::Test {
+    program_sandbox sandbox;
+    temporary_working_folder folder;
     void SetUp() override
     {
-        reset_program_state();
         test_descriptor.test_id = test_descriptor.catalogue_id = QStringLiteral("48101");
         test_descriptor.question_count = quiz.bank_question_count = 335;
-        for (int q = 1; q <= 900; ++q)
-            question_table[q].quiz_group = q % 4 == 0 ? 4 : q % 4;
+        number_bank_into_quizzes();
         quiz.only_wrong_requested = 99;
         quiz.student_name = QStringLiteral("STUDENT");
     }
-    void TearDown() override { QFile::remove(results_file_name(quiz.student_name)); }
 
     // Quiz 1 to 6 with the count label showing `count` (83 per quiz, 335 in all).
     static void choose(int choice, int count)
@@ -37,7 +39,7 @@ struct setup_selection : testing::Test {
     {
         std::vector<int> questions;
         for (int p = 1; p <= quiz.quiz_length; ++p)
-            questions.push_back(question_at_position(p));
+            questions.push_back(question_at(p));
         return questions;
     }
     static void write_results(const QByteArray &content)
@@ -121,7 +123,7 @@ TEST_F(setup_selection, quiz_shuffles_draw_from_the_whole_quiz)
             for (int p = 1; p <= quiz.quiz_length; ++p) {
                 positions.insert(quiz.ask_order[p]);
                 drawn.insert(quiz.ask_order[p]);
-                ASSERT_LE(question_at_position(p), 335) << "quiz " << choice;
+                ASSERT_LE(question_at(p), 335) << "quiz " << choice;
             }
             EXPECT_EQ(positions.size(), 20); // each position once
         }

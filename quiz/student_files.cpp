@@ -1,7 +1,10 @@
-#include "setup/student_files.h"
+#include "quiz/student_files.h"
+#include "banks/globals.h"
 #include "banks/records.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include <QFile>
 
 QString results_file_name(const QString &student_name)
 {
@@ -11,6 +14,15 @@ QString results_file_name(const QString &student_name)
 QString history_file_name(const QString &student_name)
 {
     return QStringLiteral("history.") + test_descriptor.test_id + QLatin1Char('.') + trim(student_name) + QStringLiteral(".htm");
+}
+
+void write_results_file()
+{
+    QFile file(resolve_path(results_file_name(quiz.student_name)));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        raise_error(err_path_file_access);
+    for (int i = 1; i <= 1000; ++i)
+        file.write((str(cint(quiz.last_results[i])) + QLatin1Char(',') + str(i) + crlf).toUtf8());
 }
 
 bool name_has_files(const QString &student_name)

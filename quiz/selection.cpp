@@ -1,5 +1,5 @@
-#include "setup/selection.h"
-#include "setup/student_files.h"
+#include "quiz/selection.h"
+#include "quiz/student_files.h"
 #include "banks/globals.h"
 #include "banks/records.h"
 #include "platform/files.h"
@@ -127,9 +127,14 @@ void load_last_results()
         quiz.last_results[record / 2 + 1] = plain(val(trim(fields[record])));
 }
 
-int question_at_position(int position)
+int question_at(int position)
 {
     return quiz.quiz_start + (quiz.ask_order[position] - 1) * quiz.quiz_step;
+}
+
+QString quiz_letter(int choice)
+{
+    return choice >= 1 && choice <= 4 ? QString(QChar(u'A' + choice - 1)) : QString();
 }
 
 void choose_quiz(int choice, double total_shown, double count_shown)
@@ -148,7 +153,7 @@ void choose_quiz(int choice, double total_shown, double count_shown)
 build_outcome build_ask_order()
 {
     for (;;) {
-        if (quiz.only_wrong_requested != 1)
+        if (quiz.only_wrong_requested != wrong_requested)
             fill_sequence();
         if (quiz.retake_wrong == 1) {
             if (test_descriptor.wrong_count == 0)
@@ -156,13 +161,13 @@ build_outcome build_ask_order()
             take_wrong_list();
             return build_outcome::built;
         }
-        if (quiz.only_wrong_requested == 1) {
+        if (quiz.only_wrong_requested == wrong_requested) {
             const int k = keep_saved_wrong();
             if (k > 0) {
                 quiz.quiz_length = k;
                 return build_outcome::built;
             }
-            quiz.only_wrong_requested = 99; // nothing marked: the ordinary quiz, silently
+            quiz.only_wrong_requested = wrong_not_requested; // nothing marked: the ordinary quiz, silently
             continue;
         }
         if (category_table.category_quiz == vb_true)
@@ -192,7 +197,7 @@ double shuffle_range()
 void shuffle_ask_order()
 {
     const double range = shuffle_range();
-    const auto beyond_bank = [](int place) { return question_at_position(place) > quiz.bank_question_count; };
+    const auto beyond_bank = [](int place) { return question_at(place) > quiz.bank_question_count; };
     for (int i = 1; i <= quiz.quiz_length; ++i) {
         int r = int_part(range * rnd() + 1);
         // When the count is not a multiple of four the last draw can name a question

@@ -8,6 +8,11 @@ QString results_file_name(const QString &student_name);
 // "history." + test_id + "." + trimmed name + ".htm".
 QString history_file_name(const QString &student_name);
 
+// The results file of the quiz's student: last_results of questions 1 to 1000, one
+// " n, i" line each; stops at the first entry that is not a number. Raises Path/File
+// access error when the file cannot be written.
+void write_results_file();
+
 // A typed name holding "/" or ".." could name a file outside the working folder; such
 // a name is treated as one without files.
 bool name_has_files(const QString &student_name);

@@ -14,8 +14,12 @@ QString cleaned_student_name(const QString &typed);
 // keeps what was read so far.
 void load_last_results();
 
-// The question asked for a sequence position: quiz_start + (position - 1) x quiz_step.
-int question_at_position(int position);
+// The question number asked at a position of the quiz:
+// quiz_start + (ask_order(position) - 1) x quiz_step.
+int question_at(int position);
+
+// The letter of Quiz A to D for choices 1 to 4; empty for the whole bank's choices.
+QString quiz_letter(int choice);
 
 // Sets quiz_choice, quiz_start and quiz_step for the chosen option (1 to 6); the whole
 // bank's options take the bank's count when the count label still shows the total.

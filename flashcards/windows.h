@@ -1,0 +1,3 @@
+#pragma once
+// The flash-card presenter, registered under its name.
+void register_flashcards_windows();

@@ -1,0 +1,3 @@
+#pragma once
+// The question, answer, exhibit and diagram windows, registered under their names.
+void register_runner_windows();
