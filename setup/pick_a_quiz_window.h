@@ -29,6 +29,10 @@ public slots:
     void learning_mode();
     void simulator_mode();
 
+public:
+    // The category chooser with only these names left to ask, started.
+    void start_category_quiz_over(const QStringList &names);
+
 protected:
     void form_load() override;
     void form_activate() override;
