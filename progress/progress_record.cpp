@@ -104,15 +104,23 @@ progress_record finished_quiz_record(int score, const QDateTime &finished)
     record.score = score;
     if (quiz.quiz_started_at.isValid())
         record.seconds = std::max<qint64>(0, quiz.quiz_started_at.secsTo(finished));
+    // Categories count the questions answered: a quiz ended early has not asked the rest.
+    const int categories = category_table.has_categories != vb_false ? std::min(category_table.count, most_categories) : 0;
+    QList<category_result> counted(categories);
     for (int p = 1; p <= quiz.quiz_length; ++p) {
         const int n = question_at(p);
-        if (n >= 1 && n <= most_questions && (question_table[n].result == 1 || question_table[n].result == 2))
-            record.answered << n;
+        if (n < 1 || n > most_questions || (question_table[n].result != 1 && question_table[n].result != 2))
+            continue;
+        record.answered << n;
+        const int c = question_table[n].category == 0 ? 1 : question_table[n].category;
+        if (c <= categories) {
+            ++counted[c - 1].asked;
+            counted[c - 1].right += question_table[n].result == 1 ? 1 : 0;
+        }
     }
-    if (category_table.has_categories != vb_false)
-        for (int c = 1; c <= std::min(category_table.count, most_categories); ++c)
-            if (!category_table.name[c].trimmed().isEmpty() && category_table.cat_total[c] > 0)
-                record.categories << category_result{category_table.name[c], category_table.cat_right[c], category_table.cat_total[c]};
+    for (int c = 1; c <= categories; ++c)
+        if (counted[c - 1].asked > 0 && !category_table.name[c].trimmed().isEmpty())
+            record.categories << category_result{category_table.name[c], counted[c - 1].right, counted[c - 1].asked};
     return record;
 }
 

@@ -37,7 +37,7 @@ struct progress_record {
     int score = 0;      // the results screen's percentage
     qint64 seconds = 0; // from the start of the quiz to its end
     QList<int> answered;               // question numbers graded right or wrong
-    QList<category_result> categories; // the categories the quiz asked, in category order
+    QList<category_result> categories; // right and answered per category the quiz asked, in category order
     bool operator==(const progress_record &) const = default;
 };
 
@@ -45,7 +45,8 @@ struct progress_record {
 // wrong last time, a category quiz, or the quiz choice.
 quiz_kind finished_quiz_kind();
 // The quiz just finished, from the quiz globals and the records; score is the results
-// screen's percentage of it.
+// screen's percentage of it. The categories count only the questions answered, so a quiz
+// ended early does not mark the categories it never reached as wrong.
 progress_record finished_quiz_record(int score, const QDateTime &finished);
 
 // The record as one line of JSON, without a line end.

@@ -139,8 +139,10 @@ TEST_F(finished_quiz, record_holds_the_results_screen_figures_and_the_questions_
     EXPECT_EQ(record.score, 50);
     EXPECT_EQ(record.seconds, 250);
     EXPECT_EQ(record.answered, (QList<int>{1, 5, 9})); // position 4, question 13, was never graded
-    // As the results screen's breakdown counts them; a category this quiz did not ask is left out.
-    EXPECT_EQ(record.categories, (QList<category_result>{{QStringLiteral("Booting"), 2, 3}, {QStringLiteral("Logging"), 0, 1}}));
+    // The questions answered in each category; the results screen's breakdown also counts
+    // question 13, never reached. A category the quiz did not ask is left out.
+    EXPECT_EQ(category_table.cat_total[1], 3);
+    EXPECT_EQ(record.categories, (QList<category_result>{{QStringLiteral("Booting"), 2, 2}, {QStringLiteral("Logging"), 0, 1}}));
 
     category_table.has_categories = vb_false;
     EXPECT_TRUE(finished_quiz_record(50, QDateTime::currentDateTime()).categories.isEmpty());
