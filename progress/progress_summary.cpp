@@ -34,7 +34,8 @@ QList<category_standing> category_standings(const QList<progress_record> &record
     QList<category_standing> standings;
     QHash<QString, qsizetype> index;
     QHash<QString, int> quizzes_counted;
-    for (auto record = records.crbegin(); record != records.crend(); ++record) {
+    int full = 0; // categories whose window is complete: older quizzes change nothing
+    for (auto record = records.crbegin(); record != records.crend() && full < in_bank.size(); ++record) {
         // A category listed twice in one record counts once for that quiz.
         QSet<QString> seen;
         for (const category_result &category : record->categories) {
@@ -42,7 +43,8 @@ QList<category_standing> category_standings(const QList<progress_record> &record
             if (!in_bank.contains(key) || seen.contains(key) || quizzes_counted.value(key) >= standing_window)
                 continue;
             seen.insert(key);
-            ++quizzes_counted[key];
+            if (++quizzes_counted[key] == standing_window)
+                ++full;
             if (!index.contains(key)) {
                 index.insert(key, standings.size());
                 standings << category_standing{in_bank.value(key), 0, 0, 0};

@@ -111,6 +111,15 @@ TEST(progress_summary, the_window_is_the_last_ten_quizzes_that_asked_the_categor
     EXPECT_EQ(standings[2].name.toStdString(), "Booting");
     EXPECT_EQ(standings[2].right, 10);
     EXPECT_EQ(standings[2].asked, 10);
+
+    // Once every category of the bank has its ten, older quizzes are not read; the figures
+    // stay the same.
+    const QList<category_standing> full = category_standings(records_of(rows), {QStringLiteral("Networking"), QStringLiteral("Booting")});
+    ASSERT_EQ(full.size(), 2);
+    EXPECT_EQ(full[0].asked, 20);
+    EXPECT_EQ(full[0].right, 10);
+    EXPECT_EQ(full[1].asked, 10);
+    EXPECT_EQ(full[1].right, 10);
 }
 
 TEST(progress_summary, figures_count_quizzes_answers_scores_and_questions_never_asked)
