@@ -1,4 +1,6 @@
 #include "progress/chart_export.h"
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -10,7 +12,9 @@
 
 namespace {
 constexpr int gap = 8;
+constexpr int border = 12;
 
+// The parts' size one below the other, with a white border round them.
 QSize stacked_size(const QList<QWidget *> &parts)
 {
     QSize size(0, 0);
@@ -18,14 +22,19 @@ QSize stacked_size(const QList<QWidget *> &parts)
         size.setWidth(std::max(size.width(), part->width()));
         size.setHeight(size.height() + (size.height() > 0 ? gap : 0) + part->height());
     }
-    return size;
+    return size.isEmpty() ? size : size + QSize(2 * border, 2 * border);
 }
 
 void paint_stacked(QPainter &painter, const QList<QWidget *> &parts)
 {
-    int top = 0;
+    int top = border;
     for (QWidget *part : parts) {
-        part->render(&painter, QPoint(0, top), QRegion(), QWidget::DrawChildren);
+        // A chart is drawn from its scene: drawn as a widget onto a PDF page, its legend
+        // loses all but its first entry.
+        if (auto *view = qobject_cast<QGraphicsView *>(part))
+            view->scene()->render(&painter, QRectF(border, top, part->width(), part->height()), QRectF(0, 0, part->width(), part->height()));
+        else
+            part->render(&painter, QPoint(border, top), QRegion(), QWidget::DrawChildren);
         top += part->height() + gap;
     }
 }

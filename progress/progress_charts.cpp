@@ -71,8 +71,8 @@ QChart *score_trend_chart(const QList<kind_trend> &trend)
     auto *time_axis = new QDateTimeAxis;
     time_axis->setRange(from, to);
     constexpr int ticks = 5;
-    // Ticks less than a day apart tell the hour too.
-    const bool hours = from.msecsTo(to) / (ticks - 1) < 24LL * 60 * 60 * 1000;
+    // Ticks a few days apart or less fall between midnights: they tell the hour too.
+    const bool hours = from.msecsTo(to) / (ticks - 1) < 3 * 24LL * 60 * 60 * 1000;
     time_axis->setFormat(hours ? QStringLiteral("d MMM hh:mm") : QStringLiteral("d MMM yyyy"));
     time_axis->setTickCount(ticks);
     chart->addAxis(time_axis, Qt::AlignBottom);

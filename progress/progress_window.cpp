@@ -148,6 +148,7 @@ progress_window::progress_window() : form(window_names::progress)
     category_scroll->setWidgetResizable(true);
     category_scroll->setFrameShape(QFrame::NoFrame);
     category_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    category_scroll->setAccessibleName(QStringLiteral("Categories, weakest first"));
     chart_categories = make_chart_view(category_scroll, QStringLiteral("chart_categories"), QStringLiteral("Right answers per category"));
     category_scroll->setWidget(chart_categories);
     charts->addWidget(chart_trend, 1);
@@ -175,7 +176,7 @@ progress_window::progress_window() : form(window_names::progress)
 
     const QSize screen = screen_size();
     setMinimumSize(std::min(760, screen.width()), std::min(520, screen.height()));
-    resize(std::min(1000, screen.width() - 24), std::min(700, screen.height() - 60));
+    resize(std::min(1200, screen.width() - 24), std::min(700, screen.height() - 60));
 }
 
 void progress_window::show_progress()
@@ -272,9 +273,10 @@ void progress_window::practise_weakest()
 void progress_window::export_charts(bool as_pdf)
 {
     const QString suffix = as_pdf ? QStringLiteral(".pdf") : QStringLiteral(".png");
+    // The working folder is hidden from the student: the documents, else the home folder.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::currentPath();
+        folder = QDir::homePath();
     const QString suggested = QDir(folder).filePath(progress_file_name(quiz.student_name) + suffix);
     QString path;
     step(silent, [&] {

@@ -206,13 +206,14 @@ TEST_F(progress_window_shown, exports_the_figures_and_every_bar_as_png_and_pdf)
     EXPECT_EQ(sandbox.dialogs.inputs[0].text, QStringLiteral("Export Progress as PNG"));
     EXPECT_EQ(sandbox.dialogs.inputs[1].text, QStringLiteral("Export Progress as PDF"));
 
-    // The head, the trend and the whole category chart, one below the other, at twice the size.
+    // The head, the trend and the whole category chart, one below the other with gaps of 8
+    // and a border of 12, at twice the size.
     const QImage png(folder.file_path(QStringLiteral("mine.png")));
     ASSERT_FALSE(png.isNull());
     const int stacked = control<QWidget>(window, "fra_head")->height() + control<QWidget>(window, "chart_trend")->height()
-        + control<QWidget>(window, "chart_categories")->height() + 2 * 8;
+        + control<QWidget>(window, "chart_categories")->height() + 2 * 8 + 2 * 12;
     EXPECT_EQ(png.height(), 2 * stacked);
-    EXPECT_EQ(png.width(), 2 * control<QWidget>(window, "fra_head")->width());
+    EXPECT_EQ(png.width(), 2 * (control<QWidget>(window, "fra_head")->width() + 2 * 12));
     QFile pdf(folder.file_path(QStringLiteral("mine.PDF")));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
