@@ -78,6 +78,14 @@ QChartView *make_chart_view(QWidget *parent, const QString &name, const QString 
     return view;
 }
 
+// A chart view keeps, and never deletes, the chart it shows: the one replaced goes here.
+void show_chart(QChartView *view, QChart *chart)
+{
+    QChart *previous = view->chart();
+    view->setChart(chart);
+    delete previous;
+}
+
 // "A", "A and B", "A, B and C".
 QString spoken_list(const QStringList &names)
 {
@@ -207,8 +215,8 @@ void progress_window::show_read(const progress_read &read)
 
     const QList<category_standing> standings = category_standings(read.records, categories_with_questions());
     practised_ = weakest_categories(standings);
-    chart_trend->setChart(score_trend_chart(score_trend(read.records)));
-    chart_categories->setChart(category_chart(standings, practised_));
+    show_chart(chart_trend, score_trend_chart(score_trend(read.records)));
+    show_chart(chart_categories, category_chart(standings, practised_));
     // Each bar keeps a readable height; beyond the room there is, the chart scrolls.
     chart_categories->setMinimumHeight(category_chart_height(static_cast<int>(standings.size())));
     QStringList weakest_first;

@@ -155,6 +155,13 @@ TEST_F(progress_window_shown, draws_the_trend_and_the_categories_from_the_file)
     EXPECT_TRUE(control<QPushButton>(window, "cmd_practise")->isEnabled());
     EXPECT_EQ(text(window, "lbl_practise"),
               QStringLiteral("Asks every question of Shell Scripting, Booting and the Init System and LVM and RAID, the orange bars."));
+
+    // Shown again, it reads the file again.
+    append_progress_record(quiz.student_name, quiz_on(7, quiz_kind::final_exam, 9, 10, {3}, {{shell, 9, 10}}));
+    QMetaObject::invokeMethod(window, "show_progress");
+    EXPECT_EQ(text(window, "lbl_quizzes_taken"), QStringLiteral("5"));
+    EXPECT_EQ(text(window, "lbl_last_score"), QStringLiteral("90%"));
+    EXPECT_EQ(chart(window, "chart_trend")->series().size(), 5);
 }
 
 TEST_F(progress_window_shown, shows_what_it_can_read_of_a_damaged_file_and_says_so)
