@@ -3,6 +3,7 @@
 #include "app/loading_window.h"
 #include "app/welcome_window.h"
 #include "flashcards/windows.h"
+#include "progress/windows.h"
 #include "results/windows.h"
 #include "runner/windows.h"
 #include "setup/windows.h"
@@ -20,6 +21,7 @@ void register_program_windows()
     register_runner_windows();
     register_results_windows();
     register_flashcards_windows();
+    register_progress_windows();
 }
 
 void start_program()

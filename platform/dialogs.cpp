@@ -1,4 +1,5 @@
 #include "platform/dialogs.h"
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -61,4 +62,11 @@ bool print_dialog(QPrinter &printer)
         return answerer->print(printer);
     QPrintDialog dialog(&printer);
     return dialog.exec() == QDialog::Accepted;
+}
+
+QString save_file_dialog(const QString &title, const QString &suggested_path, const QString &filter)
+{
+    if (answerer)
+        return answerer->save_file(title, suggested_path, filter);
+    return QFileDialog::getSaveFileName(nullptr, title, suggested_path, filter);
 }

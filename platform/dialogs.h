@@ -16,6 +16,9 @@ QString input_box(const QString &prompt, const QString &title = application_titl
 // True when the user confirmed the print dialog. The boxes and the dialog belong to no
 // window, so that a window unloaded meanwhile cannot take them down with it.
 bool print_dialog(QPrinter &printer);
+// The file the user chose to save to, starting from the suggested path; the empty text
+// on Cancel. filter: the kinds of file offered ("PNG pictures (*.png)").
+QString save_file_dialog(const QString &title, const QString &suggested_path, const QString &filter);
 
 class dialog_answerer {
 public:
@@ -23,6 +26,7 @@ public:
     virtual reply message(const QString &text, buttons set, const QString &title) = 0;
     virtual QString input(const QString &prompt, const QString &title, const QString &default_text) = 0;
     virtual bool print(QPrinter &printer) = 0;
+    virtual QString save_file(const QString &title, const QString &suggested_path, const QString &filter) = 0;
 };
 // Replaces the real dialogs (nullptr restores them).
 void set_dialog_answerer(dialog_answerer *answerer);

@@ -13,4 +13,5 @@ inline const QString exhibit = QStringLiteral("Exhibit");
 inline const QString diagram = QStringLiteral("Diagram");
 inline const QString results = QStringLiteral("finalscore");
 inline const QString flash_cards = QStringLiteral("sec_form");
+inline const QString progress = QStringLiteral("progress");
 } // namespace window_names

@@ -33,8 +33,9 @@ QPixmap results_background(QSize pixels)
     const qreal w = pixels.width();
     const qreal h = pixels.height();
 
-    // The panel behind the three buttons (design place 5880,1320 to 9135,3270 twips).
-    const QRectF panel(392, 88, w - 392 - 2, 130);
+    // The panel behind the buttons, View Progress the fourth (design place 5880,1320 to
+    // 9135,3945 twips).
+    const QRectF panel(392, 88, w - 392 - 2, 175);
     QLinearGradient panel_fill(panel.topLeft(), panel.bottomLeft());
     panel_fill.setColorAt(0, pale);
     panel_fill.setColorAt(1, Qt::white);

@@ -3,6 +3,7 @@
 #include "results/list_box.h"
 #include "results/results_artwork.h"
 #include "results/score_report.h"
+#include "progress/progress_file.h"
 #include "runner/answer_display.h"
 #include "setup/quiz_start.h"
 #include "quiz/session.h"
@@ -76,6 +77,8 @@ results_window::results_window() : form(window_names::results)
     cmd_retake = make_button(canvas, QStringLiteral("cmd_retake"), 6000, 2040, QStringLiteral("Retake Quiz Using Incorrect Answers"));
     Command1 = make_button(canvas, QStringLiteral("Command1"), 6000, 2640, QStringLiteral("&Quit to Menu"));
     Command1->setDefault(true);
+    cmd_view_progress = make_button(canvas, QStringLiteral("cmd_view_progress"), 6000, 3240, QStringLiteral("View &Progress"));
+    cmd_view_progress->setAccessibleName(QStringLiteral("View Progress"));
 
     list_cat = make<QListWidget>(canvas, QStringLiteral("list_cat"), 240, 1440, 5415, 1950);
     set_font(list_cat, QStringLiteral("Courier New"), 8.25);
@@ -104,6 +107,8 @@ results_window::results_window() : form(window_names::results)
     connect(Command2, &QPushButton::clicked, this, [this] { open_history(); });
     connect(cmd_retake, &QPushButton::clicked, this, [this] { retake(); });
     connect(Command1, &QPushButton::clicked, this, [this] { quit_to_menu(); });
+    connect(cmd_view_progress, &QPushButton::clicked, this,
+            [] { step(silent, [] { forms::call(window_names::progress, "show_progress"); }); });
 }
 
 void results_window::form_load()
@@ -181,10 +186,15 @@ void results_window::calc_list()
 
 void results_window::save_history()
 {
-    step(silent, [this] {
-        const history_result result{quiz.quiz_choice, quiz.right_count, quiz.quiz_length, now(), module_scores, module_names};
+    const QDateTime finished = now();
+    step(silent, [&] {
+        const history_result result{quiz.quiz_choice, quiz.right_count, quiz.quiz_length, finished, module_scores, module_names};
         add_history_entry(history_file_name(quiz.student_name),
                           history_header(quiz.student_name, test_descriptor.test_name), history_entry(result));
+    });
+    // The same quiz in the student's progress, in a file of its own.
+    step(silent, [&] {
+        append_progress_record(quiz.student_name, finished_quiz_record(percentage(quiz.right_count, quiz.quiz_length), finished));
     });
 }
 

@@ -23,7 +23,7 @@ public:
 public slots:
     // Fills the question list for the selected filter and recounts missed_count.
     void calc_list();
-    // Adds the quiz just finished to the student's score history.
+    // Adds the quiz just finished to the student's score history and progress.
     void save_history();
 
 protected:
@@ -46,7 +46,7 @@ private:
     picture_box *background;
     QWidget *total_score, *right_score;
     QLabel *rig, *tot, *per, *Label4;
-    QPushButton *Command1, *Command2, *cmd_retake;
+    QPushButton *Command1, *Command2, *cmd_retake, *cmd_view_progress;
     QListWidget *list_cat;
     QList<QRadioButton *> whichq;
     list_box *List1;

@@ -158,7 +158,7 @@ void pick_a_quiz_window::build_general_tab(QWidget *page)
     set_font(Command1, sans, 12, true);
     Command1->setDefault(true);
 
-    Frame6 = make_frame(page, QStringLiteral("Frame6"), 5340, 120, 3975, 2640);
+    Frame6 = make_frame(page, QStringLiteral("Frame6"), 5340, 120, 3975, 3300);
     Label7 = make_label(Frame6, QStringLiteral("Label7"), 240, 240, 3495, 300, QStringLiteral("Enter Your Name:"));
     set_font(Label7, sans, 9.75, true);
     txtstudentname = make<QLineEdit>(Frame6, QStringLiteral("txtstudentname"), 240, 600, 3495, 405);
@@ -170,9 +170,12 @@ void pick_a_quiz_window::build_general_tab(QWidget *page)
                                QStringLiteral("This will remember your settings for next time."));
     cmd_reset_user_history = make_button(Frame6, QStringLiteral("cmd_reset_user_history"), 240, 1860, 3495, 495,
                                          QStringLiteral("Reset &User History"), QStringLiteral("This will clear the students history."));
+    cmd_view_progress = make_button(Frame6, QStringLiteral("cmd_view_progress"), 240, 2520, 3495, 495, QStringLiteral("View &Progress"),
+                                    QStringLiteral("Your scores over time and by category, and a quiz on your weakest categories."));
+    cmd_view_progress->setAccessibleName(QStringLiteral("View Progress"));
 
-    Frame4 = make_frame(page, QStringLiteral("Frame4"), 5340, 2880, 3975, 2670);
-    logo = make<picture_box>(Frame4, QStringLiteral("logo"), 120, 180, 3735, 2370);
+    Frame4 = make_frame(page, QStringLiteral("Frame4"), 5340, 3540, 3975, 2010);
+    logo = make<picture_box>(Frame4, QStringLiteral("logo"), 120, 180, 3735, 1710);
     logo->setAlignment(Qt::AlignCenter);
     logo->setPixmap(setup_logo(logo->size()));
 }
@@ -323,6 +326,7 @@ void pick_a_quiz_window::build_menus()
     QMenu *history = bar->addMenu(QStringLiteral("Histor&y"));
     history->setObjectName(QStringLiteral("mnu_history"));
     mnu_view_history = item(history, QStringLiteral("mnu_view_history"), QStringLiteral("View Test Score History"));
+    mnu_view_progress = item(history, QStringLiteral("mnu_view_progress"), QStringLiteral("View Progress"));
     mnu_reset_history = item(history, QStringLiteral("mnu_reset_history"), QStringLiteral("Reset User History"));
 
     QMenu *mode = bar->addMenu(QStringLiteral("Testing M&ode"));

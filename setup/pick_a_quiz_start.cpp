@@ -2,6 +2,7 @@
 // end here.
 #include "setup/pick_a_quiz_window.h"
 #include "setup/quiz_start.h"
+#include "setup/category_lists.h"
 #include "banks/records.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <algorithm>
 
 void pick_a_quiz_window::start_the_quiz_from_command1()
 {
@@ -38,6 +40,21 @@ void pick_a_quiz_window::start_the_quiz_from_command1()
         if (outcome == build_outcome::built)
             hide();
     });
+}
+
+void pick_a_quiz_window::start_category_quiz_over(const QStringList &names)
+{
+    step(silent, [this] { fill_category_lists(lst_cats_to_ask, lst_cats_not_to_ask); });
+    step(silent, [&] {
+        for (int i = 0; i < lst_cats_to_ask->count(); ++i) {
+            const QString name = lst_cats_to_ask->item(i)->text().trimmed();
+            const bool asked = std::any_of(names.begin(), names.end(),
+                                           [&](const QString &n) { return n.trimmed().compare(name, Qt::CaseInsensitive) == 0; });
+            lst_cats_to_ask->item(i)->setSelected(!asked);
+        }
+        move_selected_names(lst_cats_to_ask, lst_cats_not_to_ask);
+    });
+    start_category_quiz();
 }
 
 void pick_a_quiz_window::start_category_quiz()

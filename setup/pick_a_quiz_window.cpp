@@ -4,6 +4,7 @@
 #include "setup/category_lists.h"
 #include "setup/quiz_start.h"
 #include "quiz/student_files.h"
+#include "progress/progress_file.h"
 #include "setup/study_saver_tab.h"
 #include "flashcards/study_saver.h"
 #include "setup/update_check.h"
@@ -65,6 +66,8 @@ void pick_a_quiz_window::connect_events()
         connect(action, &QAction::triggered, this, &pick_a_quiz_window::save_settings);
     connect(mnu_exit, &QAction::triggered, this, &pick_a_quiz_window::exit_program);
     connect(mnu_view_history, &QAction::triggered, this, &pick_a_quiz_window::view_history);
+    connect(mnu_view_progress, &QAction::triggered, this, &pick_a_quiz_window::view_progress);
+    connect(cmd_view_progress, &QPushButton::clicked, this, &pick_a_quiz_window::view_progress);
     connect(mnu_reset_history, &QAction::triggered, this, &pick_a_quiz_window::reset_user_history);
     connect(mnu_simulator_mode, &QAction::triggered, this, &pick_a_quiz_window::simulator_mode);
     connect(mnu_learning_mode, &QAction::triggered, this, &pick_a_quiz_window::learning_mode);
@@ -269,6 +272,11 @@ void pick_a_quiz_window::view_history()
     });
 }
 
+void pick_a_quiz_window::view_progress()
+{
+    step(silent, [] { forms::call(window_names::progress, "show_progress"); });
+}
+
 void pick_a_quiz_window::reset_user_history()
 {
     reply answer = reply::no;
@@ -281,6 +289,7 @@ void pick_a_quiz_window::reset_user_history()
         return;
     }
     step(silent, [] { delete_student_files(quiz.student_name); });
+    step(silent, [] { delete_progress_file(quiz.student_name); });
     step(silent, [] { load_last_results(); });
     step(silent, [] { message_box(quiz.student_name + QStringLiteral(" history has been cleared.")); });
 }

@@ -29,6 +29,10 @@ public slots:
     void learning_mode();
     void simulator_mode();
 
+public:
+    // The category chooser with only these names left to ask, started.
+    void start_category_quiz_over(const QStringList &names);
+
 protected:
     void form_load() override;
     void form_activate() override;
@@ -49,6 +53,7 @@ private:
     void select_quiz_option(int index);
     void ask_count_scroll_change(int value);
     void view_history();
+    void view_progress();
     void reset_user_history();
     void exit_program();
 
@@ -73,7 +78,7 @@ private:
     // General
     QGroupBox *Frame3, *Frame6, *Frame4;
     std::array<QRadioButton *, 7> which_quiz{}; // 1 to 6
-    QPushButton *Command1, *savesettings, *cmd_reset_user_history;
+    QPushButton *Command1, *savesettings, *cmd_reset_user_history, *cmd_view_progress;
     QCheckBox *askwrong;
     vb_label *Label6, *howmany, *Label1, *howmanyq, *Label5, *Label2, *Label7;
     QScrollBar *VScroll2;
@@ -99,8 +104,8 @@ private:
     QCheckBox *chkRandom;
     QScrollBar *VScroll4, *VScroll3;
     // Menus
-    QAction *mnu_save_settings, *mnu_exit, *mnu_view_history, *mnu_reset_history, *mnu_simulator_mode, *mnu_learning_mode,
-        *mnu_check_upgrade, *mnu_save_settings_bar, *mnu_contents, *mnu_about;
+    QAction *mnu_save_settings, *mnu_exit, *mnu_view_history, *mnu_view_progress, *mnu_reset_history, *mnu_simulator_mode,
+        *mnu_learning_mode, *mnu_check_upgrade, *mnu_save_settings_bar, *mnu_contents, *mnu_about;
 
     int ask_count_scroll_last = 1000;
     // Whether the window that last had the focus, other than this one, was a message or

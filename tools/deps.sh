@@ -3,7 +3,7 @@
 # or names them. Further package names on the command line are installed as well
 # (tools/check_package.sh asks for lintian this way).
 set -euo pipefail
-packages=(cmake make g++ pkg-config qt6-base-dev qt6-webengine-dev qt6-webchannel-dev libgl-dev
+packages=(cmake make g++ pkg-config qt6-base-dev qt6-webengine-dev qt6-webchannel-dev qt6-charts-dev libgl-dev
           libgtest-dev libx11-dev libxss-dev fonts-dejavu-core fonts-liberation2
           fp-utils desktop-file-utils xdg-utils appstream appstream-compose
           dpkg-dev file "$@")

@@ -68,6 +68,11 @@ bool recording_dialogs::print(QPrinter &printer)
     return true;
 }
 
+QString recording_dialogs::save_file(const QString &title, const QString &suggested_path, const QString &)
+{
+    return input(title, title, suggested_path);
+}
+
 void recording_shell::opened(const QString &target, int mode)
 {
     opened_targets.push_back(target + QLatin1Char(' ') + QString::number(mode));

@@ -40,6 +40,8 @@ public:
     reply message(const QString &text, buttons set, const QString &title) override;
     QString input(const QString &prompt, const QString &title, const QString &default_text) override;
     bool print(QPrinter &printer) override;
+    // A save dialog is answered as an input box titled by it, its default the suggested path.
+    QString save_file(const QString &title, const QString &suggested_path, const QString &filter) override;
 
 private:
     std::deque<queued_reply> replies_;
@@ -68,6 +70,7 @@ public:
     reply message(const QString &, buttons set, const QString &) override { return set == buttons::yes_no ? reply::yes : reply::ok; }
     QString input(const QString &, const QString &, const QString &default_text) override { return default_text; }
     bool print(QPrinter &) override { return false; }
+    QString save_file(const QString &, const QString &, const QString &) override { return {}; }
     void opened(const QString &, int) override {}
     bool started(const QString &, int) override { return true; }
 };
