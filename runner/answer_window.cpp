@@ -24,7 +24,12 @@ const QString answer_page_look = QStringLiteral(
     "body { max-width: 52em; margin: 10px auto; padding: 14px 22px; background: #ffffff; color: #1c2430;"
     " line-height: 1.45; border-radius: 6px; box-shadow: 0 1px 4px rgba(16, 42, 84, 0.18); }"
     "hr { border: 0; border-top: 1px solid #c9d4e3; margin: 1.2em 0; }"
-    "a { color: #14548c; } img { max-width: 100%; }");
+    "a { color: #14548c; } img { max-width: 100%; }"
+    // Command output keeps its columns: monospace at the page's own size, scrolled sideways
+    // inside the page when a line is wider than the page, wrapped on paper.
+    "pre { font-family: \"DejaVu Sans Mono\", \"Liberation Mono\", monospace; font-size: 0.85em; line-height: 1.3;"
+    " margin: 0.6em 0; padding: 0.4em 0.6em; background: #f4f7fb; border-radius: 4px; overflow-x: auto; }"
+    "@media print { pre { white-space: pre-wrap; overflow-wrap: anywhere; overflow: visible; } }");
 constexpr int design_height = 6645;
 
 } // namespace
