@@ -69,18 +69,19 @@ void answer_window::form_load()
 {
     width_gap = design_width - twips(Text1->width());
     height_gap = design_height - twips(Text1->height());
+    // The design size is below the least size: the window grows to it before it is first shown.
+    form_resize();
 }
 
 void answer_window::form_resize()
 {
     if (width_gap == 0)
         return;
-    const int height = std::max(twips(centralWidget()->height()), 6960);
-    const int width = std::max(twips(centralWidget()->width()), 9540);
-    if (height != twips(centralWidget()->height()) || width != twips(centralWidget()->width())) {
+    const int height = std::max(twips(this->height()), 6960);
+    const int width = std::max(twips(this->width()), 9540);
+    // A window enlarged here is laid out at once: no second resize event need come.
+    if (height != twips(this->height()) || width != twips(this->width()))
         resize(px(width), px(height));
-        return;
-    }
     place(Text1, 120, 120, width - width_gap, height - height_gap);
     place(Frame1, (width - twips(Frame1->width())) / 2, height - 1125, twips(Frame1->width()), twips(Frame1->height()));
 }
