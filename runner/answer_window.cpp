@@ -12,6 +12,7 @@
 #include "platform/html_view.h"
 #include "platform/settings.h"
 #include "platform/shell.h"
+#include "platform/text.h"
 #include "platform/window_names.h"
 #include <QPushButton>
 
@@ -117,7 +118,7 @@ void answer_window::HTML_Click1(const QString &argument)
 void answer_window::Command2_Click()
 {
     try {
-        Text1->print_page(true);
+        Text1->print_page(true, test_descriptor.catalogue_id + QStringLiteral(" Question ") + plain(current_record.qid));
     } catch (const app_error &) {
         message_box(QStringLiteral("Printing Error - 15DEC02."), buttons::ok, QStringLiteral("Printing Error"));
     }
