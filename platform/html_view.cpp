@@ -219,6 +219,7 @@ void html_view::print_page(bool with_dialog, const QString &document_name)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(document_name);
+    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     if (with_dialog && !print_dialog(printer))
         return;
     bool finished = false;

@@ -30,7 +30,9 @@ const QString answer_page_look = QStringLiteral(
     // inside the page when a line is wider than the page, wrapped on paper.
     "pre { font-family: \"DejaVu Sans Mono\", \"Liberation Mono\", monospace; font-size: 0.85em; line-height: 1.3;"
     " margin: 0.6em 0; padding: 0.4em 0.6em; background: #f4f7fb; border-radius: 4px; overflow-x: auto; }"
-    "@media print { pre { white-space: pre-wrap; overflow-wrap: anywhere; overflow: visible; } }");
+    "@media print { pre { white-space: pre-wrap; overflow-wrap: anywhere; overflow: visible; } }"
+    // On paper the page is the sheet: no card on a tinted ground.
+    "@media print { html { background: none; } body { max-width: none; margin: 0; padding: 0; box-shadow: none; } }");
 constexpr int design_height = 6645;
 
 } // namespace
