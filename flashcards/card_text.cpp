@@ -1,20 +1,12 @@
 #include "flashcards/card_text.h"
+#include "banks/bank_text.h"
 #include "banks/question_kinds.h"
 #include "banks/records.h"
 #include "platform/text.h"
 
-QString plain_card_text(const QString &text)
-{
-    QString plain = text;
-    plain.replace(QStringLiteral("<br>"), crlf);
-    plain.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
-    plain.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
-    return plain;
-}
-
 QString question_card_text(int question, const QString &text)
 {
-    return QStringLiteral("Question # ") + str(question) + crlf + text;
+    return QStringLiteral("Question # ") + str(question) + crlf + plain_text(text, text_lines::kept);
 }
 
 QString answer_card_text(const question_record &question)
@@ -24,12 +16,12 @@ QString answer_card_text(const question_record &question)
     QString text;
     for (int i = 1; i <= 6; ++i)
         if ((question.correct[i] != 0 || fill_in) && !trim(question.answer[i]).isEmpty())
-            text += crlf + answer_letter(i) + QStringLiteral(".) ") + question.answer[i];
+            text += crlf + answer_letter(i) + QStringLiteral(".) ") + plain_text(question.answer[i], text_lines::kept);
     text += crlf;
     text += crlf + QStringLiteral("Correct answer(s): ");
     for (int i = 1; i <= 6; ++i)
         if (question.correct[i] != 0)
             text += QLatin1Char(' ') + answer_letter(i);
-    text += crlf + crlf + question.explanation;
+    text += crlf + crlf + plain_text(question.explanation, text_lines::kept);
     return text;
 }

@@ -1,12 +1,9 @@
 #pragma once
 // The texts of the manual flash cards. Bank texts are HTML fragments; the cards show them
-// as plain text.
+// as plain text, their lines kept.
 #include <QString>
 
 struct question_record;
-
-// "<br>" becomes CR LF, then "&gt;" ">" and "&lt;" "<" (case matters; nothing else).
-QString plain_card_text(const QString &text);
 
 // "Question # " and the number with its sign space, CR LF, the question's text.
 QString question_card_text(int question, const QString &text);

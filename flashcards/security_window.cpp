@@ -1,4 +1,5 @@
 #include "flashcards/security_window.h"
+#include "banks/bank_text.h"
 #include "banks/question_kinds.h"
 #include "banks/records.h"
 #include "flashcards/card_text.h"
@@ -47,6 +48,8 @@ void grow_to_text(QLabel *label)
 QLabel *saver_label(QWidget *parent, const QString &name, int left, int top, int width, int height)
 {
     auto *label = make<QLabel>(parent, name, left, top, width, height);
+    // Bank texts arrive decoded: a "<" in them is a character, never the start of markup.
+    label->setTextFormat(Qt::PlainText);
     set_fore_color(label, black);
     set_back_color(label, black);
     // Movement over the texts is movement over the canvas, which ends the saver.
@@ -217,12 +220,11 @@ void security_window::cmd_main_click()
             return;
         }
         step(silent, [this] { card_question_ = card_order_[card_index_]; });
-        step(silent, [this] { card_text_ = plain_card_text(question_card_text(card_question_, question_table[card_question_].text)); });
+        step(silent, [this] { card_text_ = question_card_text(card_question_, question_table[card_question_].text); });
         step(silent, [this] { cmd_main->setText(QStringLiteral("Show Answer")); });
         showing_question_ = true;
     } else {
-        // Only the new part is cleaned: a question that shows "<br>" as characters keeps them.
-        step(silent, [this] { card_text_ += plain_card_text(answer_card_text(question_table[card_question_])); });
+        step(silent, [this] { card_text_ += answer_card_text(question_table[card_question_]); });
         step(silent, [this] { cmd_main->setText(QStringLiteral("Show Next Question")); });
         showing_question_ = false;
         ++card_index_;
@@ -282,7 +284,7 @@ void security_window::set_up_saver_card()
         set_font(lblQuestion, arial, *size, true);
     }
     lblQuestnum->setText(str(walk_.question) + QStringLiteral(". "));
-    lblQuestion->setText(plain_card_text(question.text));
+    lblQuestion->setText(plain_text(question.text, text_lines::kept));
     const QRect place = twips_geometry(lblQuestion);
     const int screen_width = twips(screen_size().width());
     if (place.x() + place.width() > screen_width)
@@ -297,7 +299,7 @@ void security_window::show_answers()
     while (shown < 6 && !question.answer[shown + 1].isEmpty()) {
         ++shown;
         set_fore_color(lblAnswer[shown], white);
-        lblAnswer[shown]->setText(answer_letter(shown) + QStringLiteral(".  ") + plain_card_text(question.answer[shown]));
+        lblAnswer[shown]->setText(answer_letter(shown) + QStringLiteral(".  ") + plain_text(question.answer[shown], text_lines::kept));
     }
     // Labels below the first empty answer hold nothing of an earlier card.
     for (int i = shown + 1; i <= 6; ++i)

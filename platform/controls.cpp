@@ -128,6 +128,20 @@ vb_label *make_label(QWidget *parent, const QString &name, int left, int top, in
     return label;
 }
 
+void set_fitting_caption(QLabel *label, const QString &caption)
+{
+    // The font the label had before its first fitted caption.
+    static const char own_font[] = "vexo_own_font";
+    if (!label->property(own_font).isValid())
+        label->setProperty(own_font, label->font());
+    QFont font = label->property(own_font).value<QFont>();
+    const int room = label->contentsRect().width() - 2 * label->margin();
+    while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(caption) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    label->setFont(font);
+    label->setText(caption);
+}
+
 QPixmap load_picture(const QString &path)
 {
     const QString found = resolve_path(path);

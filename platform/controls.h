@@ -79,6 +79,10 @@ protected:
 vb_label *make_label(QWidget *parent, const QString &name, int left, int top, int width, int height, const QString &caption,
                      Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
+// Shows a caption that changes as the program runs: the label's own font, made smaller by
+// quarter points (down to 6) while the caption is wider than the label.
+void set_fitting_caption(QLabel *label, const QString &caption);
+
 // Loads a picture file as the runtime does: File not found when missing, Invalid
 // picture when it cannot be read.
 QPixmap load_picture(const QString &path);

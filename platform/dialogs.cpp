@@ -1,9 +1,12 @@
 #include "platform/dialogs.h"
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 
 namespace {
 dialog_answerer *answerer = nullptr;
@@ -56,10 +59,28 @@ QString input_box(const QString &prompt, const QString &title, const QString &de
     return ok ? text : QString();
 }
 
+namespace {
+// The file the dialog offers for printing to a file: without one it offers the working
+// folder, which for an installed program is a hidden folder of the student's. The user's
+// documents folder, or the home folder where there is none; a printer stays the choice
+// the dialog starts with.
+void offer_documents_folder(QPrinter &printer)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    const QString name = printer.docName().isEmpty() ? QStringLiteral("print") : printer.docName();
+    const QPrinter::OutputFormat format = printer.outputFormat();
+    printer.setOutputFileName(QDir(folder).filePath(name + QStringLiteral(".pdf")));
+    printer.setOutputFormat(format);
+}
+} // namespace
+
 bool print_dialog(QPrinter &printer)
 {
     if (answerer)
         return answerer->print(printer);
+    offer_documents_folder(printer);
     QPrintDialog dialog(&printer);
     return dialog.exec() == QDialog::Accepted;
 }

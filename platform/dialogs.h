@@ -14,7 +14,8 @@ reply message_box(const QString &text, buttons set = buttons::ok, const QString 
 // Cancel gives the empty text.
 QString input_box(const QString &prompt, const QString &title = application_title(), const QString &default_text = {});
 // True when the user confirmed the print dialog. The boxes and the dialog belong to no
-// window, so that a window unloaded meanwhile cannot take them down with it.
+// window, so that a window unloaded meanwhile cannot take them down with it. Printing to
+// a file offers the printer's document name in the user's documents folder.
 bool print_dialog(QPrinter &printer);
 // The file the user chose to save to, starting from the suggested path; the empty text
 // on Cancel. filter: the kinds of file offered ("PNG pictures (*.png)").

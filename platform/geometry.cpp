@@ -43,5 +43,7 @@ void centre_window(QWidget *window, int dx, int dy)
     const QSize screen = screen_size();
     const int left = (twips(screen.width()) - twips(window->width())) / 2 - dx;
     const int top = (twips(screen.height()) - twips(window->height())) / 2 - dy;
-    window->move(px(left), px(top));
+    // The place of the window's own area, whose size is its width and height: moving a
+    // window would place its frame there, and put the window off centre by the frame.
+    window->setGeometry(QRect(QPoint(px(left), px(top)), window->size()));
 }

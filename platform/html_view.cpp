@@ -215,18 +215,31 @@ bool html_view::click_element(const QString &element_id)
         .toBool();
 }
 
-void html_view::print_page(bool with_dialog)
+void html_view::print_page(bool with_dialog, const QString &document_name)
 {
-    QPrinter printer;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(document_name);
+    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     if (with_dialog && !print_dialog(printer))
         return;
     bool finished = false;
     bool ok = false;
-    auto connection = connect(this, &QWebEngineView::printFinished, this, [&](bool success) {
-        finished = true;
-        ok = success;
-    });
-    print(&printer);
+    QMetaObject::Connection connection;
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        // The engine's own PDF keeps the page's text as text.
+        connection = connect(this, &QWebEngineView::pdfPrintingFinished, this, [&](const QString &, bool success) {
+            finished = true;
+            ok = success;
+        });
+        printToPdf(printer.outputFileName(), printer.pageLayout(), printer.pageRanges());
+    } else {
+        // A printer takes the pages drawn at its resolution.
+        connection = connect(this, &QWebEngineView::printFinished, this, [&](bool success) {
+            finished = true;
+            ok = success;
+        });
+        print(&printer);
+    }
     wait_until([&] { return finished; }, 30000);
     disconnect(connection);
     if (!ok)

@@ -46,8 +46,9 @@ public:
     bool set_text_input(const QString &text);
     bool click_element(const QString &element_id);
 
-    // Prints the page, with the print dialog when asked; raises on failure.
-    void print_page(bool with_dialog);
+    // Prints the page under the document name, with the print dialog when asked; raises on
+    // failure. A file gets the page as text; a printer gets it at its own resolution.
+    void print_page(bool with_dialog, const QString &document_name);
 
     // Runs a script and waits for its result (up to a few seconds).
     QVariant evaluate(const QString &script);

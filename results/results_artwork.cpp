@@ -10,7 +10,7 @@ using palette::navy;
 using palette::pale;
 using palette::teal;
 
-// A small gold rosette with a tick: the goal of every retake.
+// A small gold rosette with a tick: a perfect score.
 void draw_rosette(QPainter &p, QPointF centre, qreal radius)
 {
     draw_rosette(p, centre, radius, 32, 0.88);
@@ -24,7 +24,7 @@ void draw_rosette(QPainter &p, QPointF centre, qreal radius)
 }
 } // namespace
 
-QPixmap results_background(QSize pixels)
+QPixmap results_background(QSize pixels, bool perfect)
 {
     QPixmap picture(pixels);
     picture.fill(Qt::white);
@@ -43,10 +43,11 @@ QPixmap results_background(QSize pixels)
     p.setPen(QPen(QColor(201, 217, 234), 1));
     p.drawRoundedRect(panel, 8, 8);
 
-    // A gold rule under the score, and a rosette beside it.
+    // A gold rule under the score, and the rosette beside it for a perfect score.
     p.setPen(QPen(gold, 2));
     p.drawLine(QPointF(8, 93), QPointF(panel.left() - 8, 93));
-    draw_rosette(p, QPointF(w - 32, 60), 22);
+    if (perfect)
+        draw_rosette(p, QPointF(w - 32, 60), 22);
 
     // The foot band behind the hint line.
     QLinearGradient foot(0, h - 40, 0, h);

@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QSize>
 
-// White, with a light panel behind the buttons and a faint seal: the controls stay on
-// white or near-white wherever they sit. Sizes in pixels.
-QPixmap results_background(QSize pixels);
+// White, with a light panel behind the buttons: the controls stay on white or near-white
+// wherever they sit. A gold seal with a tick beside the score only for a perfect score,
+// the goal of every retake; below that the place stays plain. Sizes in pixels.
+QPixmap results_background(QSize pixels, bool perfect);

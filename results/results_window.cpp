@@ -59,7 +59,7 @@ results_window::results_window() : form(window_names::results)
     setFixedSize(px(design_width), px(design_height));
 
     background = make<picture_box>(canvas, QStringLiteral("Image1"), 0, 0, design_width, design_height);
-    background->setPixmap(results_background(background->size()));
+    background->setPixmap(results_background(background->size(), false));
 
     total_score = make<QWidget>(canvas, QStringLiteral("total_score"), 120, 0, 9015, 495);
     set_back_color(total_score, vb_color(0x000000FF));
@@ -148,6 +148,7 @@ void results_window::show_score()
     step(finalscore_load, [&] {
         Label4->setText(pct == 100 ? QStringLiteral("Congratulations, you scored perfect!") : QStringLiteral("Take this test until you get 100%"));
     });
+    step(finalscore_load, [&] { background->setPixmap(results_background(background->size(), pct == 100)); });
 }
 
 void results_window::show_category_breakdown()

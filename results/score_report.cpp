@@ -1,5 +1,6 @@
 #include "results/score_report.h"
 #include "quiz/selection.h"
+#include "banks/bank_text.h"
 #include "banks/globals.h"
 #include "banks/records.h"
 #include "platform/errors.h"
@@ -34,7 +35,7 @@ int percentage(int count, int total)
 
 QString question_line(int position, int qid, const QString &text)
 {
-    return str(position) + QStringLiteral(".) [") + plain(qid) + QStringLiteral("]  ") + text;
+    return str(position) + QStringLiteral(".) [") + plain(qid) + QStringLiteral("]  ") + plain_text(text, text_lines::joined);
 }
 
 question_list list_questions(int filter)

@@ -12,7 +12,7 @@ int percentage(int count, int total);
 // Which questions the list shows: the value a question's result must have, or 0 for all.
 enum question_filter { all_questions = 0, right_questions = 1, missed_questions = 2 };
 
-// " 3.) [412]  " followed by the question's text as stored.
+// " 3.) [412]  " followed by the question's text as plain text on one line.
 QString question_line(int position, int qid, const QString &text);
 
 struct question_list {

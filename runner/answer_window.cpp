@@ -12,6 +12,7 @@
 #include "platform/html_view.h"
 #include "platform/settings.h"
 #include "platform/shell.h"
+#include "platform/text.h"
 #include "platform/window_names.h"
 #include <QPushButton>
 
@@ -24,7 +25,14 @@ const QString answer_page_look = QStringLiteral(
     "body { max-width: 52em; margin: 10px auto; padding: 14px 22px; background: #ffffff; color: #1c2430;"
     " line-height: 1.45; border-radius: 6px; box-shadow: 0 1px 4px rgba(16, 42, 84, 0.18); }"
     "hr { border: 0; border-top: 1px solid #c9d4e3; margin: 1.2em 0; }"
-    "a { color: #14548c; } img { max-width: 100%; }");
+    "a { color: #14548c; } img { max-width: 100%; }"
+    // Command output keeps its columns: monospace at the page's own size, scrolled sideways
+    // inside the page when a line is wider than the page, wrapped on paper.
+    "pre { font-family: \"DejaVu Sans Mono\", \"Liberation Mono\", monospace; font-size: 0.85em; line-height: 1.3;"
+    " margin: 0.6em 0; padding: 0.4em 0.6em; background: #f4f7fb; border-radius: 4px; overflow-x: auto; }"
+    "@media print { pre { white-space: pre-wrap; overflow-wrap: anywhere; overflow: visible; } }"
+    // On paper the page is the sheet: no card on a tinted ground.
+    "@media print { html { background: none; } body { max-width: none; margin: 0; padding: 0; box-shadow: none; } }");
 constexpr int design_height = 6645;
 
 } // namespace
@@ -64,18 +72,19 @@ void answer_window::form_load()
 {
     width_gap = design_width - twips(Text1->width());
     height_gap = design_height - twips(Text1->height());
+    // The design size is below the least size: the window grows to it before it is first shown.
+    form_resize();
 }
 
 void answer_window::form_resize()
 {
     if (width_gap == 0)
         return;
-    const int height = std::max(twips(centralWidget()->height()), 6960);
-    const int width = std::max(twips(centralWidget()->width()), 9540);
-    if (height != twips(centralWidget()->height()) || width != twips(centralWidget()->width())) {
+    const int height = std::max(twips(this->height()), 6960);
+    const int width = std::max(twips(this->width()), 9540);
+    // A window enlarged here is laid out at once: no second resize event need come.
+    if (height != twips(this->height()) || width != twips(this->width()))
         resize(px(width), px(height));
-        return;
-    }
     place(Text1, 120, 120, width - width_gap, height - height_gap);
     place(Frame1, (width - twips(Frame1->width())) / 2, height - 1125, twips(Frame1->width()), twips(Frame1->height()));
 }
@@ -111,7 +120,7 @@ void answer_window::HTML_Click1(const QString &argument)
 void answer_window::Command2_Click()
 {
     try {
-        Text1->print_page(true);
+        Text1->print_page(true, test_descriptor.catalogue_id + QStringLiteral(" Question ") + plain(current_record.qid));
     } catch (const app_error &) {
         message_box(QStringLiteral("Printing Error - 15DEC02."), buttons::ok, QStringLiteral("Printing Error"));
     }

@@ -197,8 +197,10 @@ QString online_tutor_block(const QString &tutor_id, const QStringList &media_suf
 QString page_style_block()
 {
     const int font_size = page_font_size(app_state.font_size);
-    return crlf + QStringLiteral("<style>") + crlf + QStringLiteral("BODY{font-size:") + str(font_size) + QStringLiteral(" pt}") + crlf
-        + QStringLiteral("TABLE{font-size:") + str(font_size) + QStringLiteral(" pt}") + crlf + QStringLiteral("BODY{font-family:")
+    // The unit follows the number directly: "18 pt" is no CSS length, and the browser would
+    // drop the rule.
+    return crlf + QStringLiteral("<style>") + crlf + QStringLiteral("BODY{font-size:") + str(font_size) + QStringLiteral("pt}") + crlf
+        + QStringLiteral("TABLE{font-size:") + str(font_size) + QStringLiteral("pt}") + crlf + QStringLiteral("BODY{font-family:")
         + app_state.font_name + QStringLiteral("}") + crlf + QStringLiteral("</style>") + crlf;
 }
 

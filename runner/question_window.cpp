@@ -86,9 +86,11 @@ question_window::question_window() : form(window_names::question)
     set_back_color(Percent_Right, Qt::white);
     auto *line2 = make<QWidget>(Frame1, QStringLiteral("Line2"), 120, 3600, 600, 15);
     set_back_color(line2, Qt::black);
-    Label2 = panel_label(Frame1, QStringLiteral("Label2"), 120, 3600, 615, 255, QStringLiteral("SCORE:"), 8.25);
+    // "SCORE:" and the score are wider than their design places with this system's fonts:
+    // the caption starts further left, and the score takes the panel's width.
+    Label2 = panel_label(Frame1, QStringLiteral("Label2"), 60, 3600, 675, 255, QStringLiteral("SCORE:"), 8.25);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    score = panel_label(Frame1, QStringLiteral("score"), 120, 3840, 615, 255, QStringLiteral("0/0"), 8.25);
+    score = panel_label(Frame1, QStringLiteral("score"), 0, 3840, 735, 255, QStringLiteral("0/0"), 8.25);
     auto *line1 = make<QWidget>(Frame1, QStringLiteral("Line1"), 120, 4080, 600, 15);
     set_back_color(line1, Qt::black);
     panel_label(Frame1, QStringLiteral("Label4"), 120, 4080, 495, 255, QStringLiteral("QID:"), 8.25);
@@ -487,7 +489,7 @@ void question_window::calculate_score()
 {
     running_score result;
     step(silent, [&] { result = calculate_running_score(twips(Gauge1->height())); });
-    score->setText(result.score_text);
+    set_fitting_caption(score, result.score_text);
     if (!result.percent_text.isEmpty()) {
         Percent_Right->setText(result.percent_text);
         place(the_gauge, twips(Gauge1->x()), twips(Gauge1->y()), twips(Gauge1->width()), result.gauge_height);

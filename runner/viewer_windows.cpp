@@ -27,9 +27,12 @@ viewer_window::viewer_window(const viewer_layout &layout) : form(layout.name), l
 
 void viewer_window::form_load()
 {
-    centre_window(this);
     width_gap_ = layout_.design.width() - layout_.browser.width();
     height_gap_ = layout_.design.height() - layout_.browser.height();
+    // The design size is below the least size: the window grows to it before it is first
+    // shown, and is centred at the size it shows.
+    form_resize();
+    centre_window(this);
 }
 
 void viewer_window::form_resize()
@@ -38,10 +41,9 @@ void viewer_window::form_resize()
         return;
     const int width = std::max(twips(this->width()), layout_.minimum.width());
     const int height = std::max(twips(this->height()), layout_.minimum.height());
-    if (width != twips(this->width()) || height != twips(this->height())) {
+    // A window enlarged here is laid out at once: no second resize event need come.
+    if (width != twips(this->width()) || height != twips(this->height()))
         resize(px(width), px(height));
-        return;
-    }
     place(browser_, layout_.browser.x(), layout_.browser.y(), width - width_gap_, height - height_gap_);
     place(close_, (width - layout_.close.width()) / 2, height - layout_.close_bottom_gap, layout_.close.width(),
           layout_.close.height());

@@ -4,7 +4,7 @@
 # (tools/check_package.sh asks for lintian this way).
 set -euo pipefail
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-webengine-dev qt6-webchannel-dev qt6-charts-dev libgl-dev
-          libgtest-dev libx11-dev libxss-dev fonts-dejavu-core fonts-liberation2
+          libgtest-dev libx11-dev libxss-dev fonts-dejavu-core fonts-liberation2 poppler-utils
           fp-utils desktop-file-utils xdg-utils appstream appstream-compose
           dpkg-dev file "$@")
 missing=()

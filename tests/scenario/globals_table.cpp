@@ -130,6 +130,8 @@ const table &globals()
         RECORD(app_state, input_kind);
         RECORD(app_state, flash_card_start);
 
+        // The start-up's flag is a global of its own by name; the program keeps it in app_state.
+        GLOBAL(app_state, flash_card_start);
         GLOBAL(quiz, quiz_choice);
         GLOBAL(quiz, quiz_start);
         GLOBAL(quiz, quiz_step);

@@ -11,26 +11,12 @@
 
 namespace {
 
-TEST(flashcards_card_text, plain_card_text_turns_markup_into_plain_text)
-{
-    const struct {
-        const char *text, *plain;
-    } cases[] = {
-        {"one<br>two", "one\r\ntwo"},
-        {"a &lt; b &gt; c", "a < b > c"},
-        {"cmd 2&gt;&1", "cmd 2>&1"},
-        // The escaped tag shows as the characters "<br>": line breaks are turned first.
-        {"type &lt;br&gt; here", "type <br> here"},
-        // Case matters; nothing else is touched.
-        {"<BR> &LT; &amp; <b>x</b>", "<BR> &LT; &amp; <b>x</b>"},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(plain_card_text(QString::fromUtf8(c.text)), QString::fromUtf8(c.plain)) << c.text;
-}
-
-TEST(flashcards_card_text, question_card_has_the_number_with_its_sign_space)
+TEST(flashcards_card_text, question_card_has_the_number_with_its_sign_space_and_the_plain_text)
 {
     EXPECT_EQ(question_card_text(5, QStringLiteral("Why?")), QStringLiteral("Question #  5\r\nWhy?"));
+    // The card's own line end stays a line end; the text's markup is read as a page reads it.
+    EXPECT_EQ(question_card_text(12, QStringLiteral("What prints?<pre>a  1\nb  2</pre>cmd 2&gt;&amp;1")),
+              QStringLiteral("Question #  12\r\nWhat prints?\r\na  1\r\nb  2\r\ncmd 2>&1"));
 }
 
 question_record question(const char *kind, std::vector<QString> answers, std::vector<int> correct)
@@ -60,6 +46,8 @@ TEST(flashcards_card_text, answer_card_lists_the_correct_answers_only)
          "\r\nA.) ls\r\n\r\nCorrect answer(s): \r\n\r\nBecause."},
         {"blank_correct_answer_is_not_listed_but_lettered", question("single_answer", {"aa", "   "}, {2}),
          "\r\n\r\nCorrect answer(s):  B\r\n\r\nBecause."},
+        {"answers_show_as_plain_text", question("single_answer", {"cat a &gt; b", "x"}, {1}),
+         "\r\nA.) cat a > b\r\n\r\nCorrect answer(s):  A\r\n\r\nBecause."},
     };
     for (const auto &c : cases)
         EXPECT_EQ(answer_card_text(c.q), QString::fromUtf8(c.text)) << c.name;

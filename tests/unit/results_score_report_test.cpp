@@ -40,7 +40,10 @@ TEST(results_category_score_text, pads_every_percentage_to_three_characters)
 TEST(results_question_line, numbers_by_position_and_reads_back)
 {
     const QString line = question_line(3, 412, QStringLiteral("Which <b>file</b>? 1.5 GB."));
-    EXPECT_EQ(line, QStringLiteral(" 3.) [412]  Which <b>file</b>? 1.5 GB."));
+    EXPECT_EQ(line, QStringLiteral(" 3.) [412]  Which file? 1.5 GB."));
+    // The question's text on one line, as plain text.
+    EXPECT_EQ(question_line(1, 9, QStringLiteral("What does this print?<br>grep -q root /etc/passwd 2&gt;&amp;1")),
+              QStringLiteral(" 1.) [9]  What does this print? grep -q root /etc/passwd 2>&1"));
     EXPECT_EQ(position_of_line(line), 3);
     EXPECT_EQ(position_of_line(question_line(12, 7, QStringLiteral("a.b"))), 12);
 }

@@ -8,6 +8,7 @@
 #include "tests/support/program_sandbox.h"
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -20,6 +21,19 @@ QByteArray contents(const QString &name)
 {
     QFile file(name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Gold pixels where the seal stands, right of the score, in the window as it is drawn.
+int seal_pixels(QWidget *window)
+{
+    const QImage shot = window->grab().toImage();
+    int gold = 0;
+    for (int y = 36; y < 84; ++y)
+        for (int x = shot.width() - 56; x < shot.width() - 8; ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            gold += c.red() > 180 && c.green() > 110 && c.green() < 215 && c.blue() < 120 ? 1 : 0;
+        }
+    return gold;
 }
 
 struct results_window_load : testing::Test {
@@ -96,6 +110,11 @@ TEST_F(results_window_load, shows_the_score_bar_verdict_and_retake_button)
         EXPECT_EQ(control<QLabel>(window, "Label4")->text(), c.perfect ? QStringLiteral("Congratulations, you scored perfect!")
                                                                        : QStringLiteral("Take this test until you get 100%"));
         EXPECT_EQ(!control<QPushButton>(window, "cmd_retake")->isHidden(), c.retake);
+        // The seal with its tick stands for a perfect score only.
+        if (c.perfect)
+            EXPECT_GT(seal_pixels(window), 200);
+        else
+            EXPECT_EQ(seal_pixels(window), 0);
         EXPECT_EQ(control<QListWidget>(window, "List1")->count(), static_cast<int>(c.results.size()));
     }
 }

@@ -99,7 +99,7 @@ TEST_F(answer_page_test, page_around_the_content_with_exhibits_pictures_and_tuto
     record.diagram[2] = QStringLiteral("net.gif");
     record.tutor_id = QStringLiteral("12.wav");
     const QString CRLF = QStringLiteral("\r\n");
-    const QString head = CRLF + "<style>" + CRLF + "BODY{font-size: 12 pt}" + CRLF + "TABLE{font-size: 12 pt}" + CRLF
+    const QString head = CRLF + "<style>" + CRLF + "BODY{font-size: 12pt}" + CRLF + "TABLE{font-size: 12pt}" + CRLF
         + "BODY{font-family:Arial}" + CRLF + "</style>" + CRLF + "CONTENT<br><br> QID: 9 Fixture Test v9.9" + CRLF
         + "<hr><a href=\"javascript:; void(' ');\"id=\"Exhibit1\"onclick=myfunction()>Exhibit #  1 Click Here</a><br>" + CRLF
         + "<hr><a href=\"javascript:; void(' ');\"id=\"Exhibit2\"onclick=myfunction()>Exhibit #  2 Click Here</a><br>" + CRLF

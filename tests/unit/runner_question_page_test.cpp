@@ -32,7 +32,7 @@ struct question_page_test : testing::Test {
     // Everything before the answer block, for font size 12 and font Arial, position 3.
     static QString opening(const QString &text)
     {
-        return CRLF + "<style>" + CRLF + "BODY{font-size: 12 pt}" + CRLF + "TABLE{font-size: 12 pt}" + CRLF + "BODY{font-family:Arial}" + CRLF
+        return CRLF + "<style>" + CRLF + "BODY{font-size: 12pt}" + CRLF + "TABLE{font-size: 12pt}" + CRLF + "BODY{font-family:Arial}" + CRLF
             + "</style>" + CRLF + "<table border=0 cellpadding=0 cellspacing=0 width=100% height=100% >"
             + "<tr><td align=top height=2><img  align=top onclick=\"tabclick(1)\" src=\"/opt/p/vexo/Question_active.gif\"></td></tr>"
             + "<tr><td valign=top> 3.) " + text + "<p>";
@@ -131,7 +131,7 @@ TEST_F(question_page_test, building_changes_nothing_and_no_size_chosen_is_twelve
     app_state.font_size = 0;
     record.text = QStringLiteral("See <img src=\"a.gif\">");
     const question_record before = record;
-    EXPECT_TRUE(build_question_page(record).startsWith(CRLF + "<style>" + CRLF + "BODY{font-size: 12 pt}"));
+    EXPECT_TRUE(build_question_page(record).startsWith(CRLF + "<style>" + CRLF + "BODY{font-size: 12pt}"));
     EXPECT_EQ(app_state.font_size, 0);
     EXPECT_EQ(record.text, before.text);
     EXPECT_EQ(with_media_paths(record).text, QStringLiteral("See <img src=\"/opt/p/vexo/a.gif\">"));
