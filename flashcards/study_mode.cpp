@@ -153,11 +153,18 @@ void study_mode::load(const QString &typed_student_name)
         turn_on();
 }
 
-QWidget *study_mode::advance_button() const
+QPushButton *study_mode::default_button() const
 {
     for (QPushButton *button : {cmd_show_answer, cmd_rating[1], cmd_rating[2], cmd_rating[3], cmd_rating[4]})
         if (!button->isHidden() && button->isDefault())
             return button;
+    return nullptr;
+}
+
+QWidget *study_mode::advance_button() const
+{
+    if (QPushButton *button = default_button())
+        return button;
     return presenter_.exit_button;
 }
 
@@ -172,8 +179,8 @@ bool study_mode::key_pressed(QKeyEvent *event)
         return true;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-        if (QWidget *button = advance_button(); button != presenter_.exit_button)
-            static_cast<QPushButton *>(button)->click();
+        if (QPushButton *button = default_button())
+            button->click();
         return true;
     }
     return false;
@@ -223,18 +230,24 @@ void study_mode::turn_off()
     presenter_.next_button->setFocus();
 }
 
-// Study mode is a window of its own on the desktop, to be moved, set aside and closed;
-// the presenter otherwise is borderless.
+// Study mode is a window of its own on the desktop, to be moved, set aside and closed (at
+// the size its controls are laid out for); the presenter otherwise is borderless.
 void study_mode::use_title_bar(bool title_bar)
 {
     QMainWindow *window = presenter_.window;
-    const Qt::WindowFlags flags = title_bar ? Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-            | Qt::WindowMinimizeButtonHint
-                                            : Qt::Tool | Qt::FramelessWindowHint;
+    const Qt::WindowFlags titled =
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
+    const Qt::WindowFlags flags = title_bar ? titled : Qt::Tool | Qt::FramelessWindowHint;
     if (window->windowFlags() == flags)
         return;
     const bool shown = window->isVisible();
     window->setWindowFlags(flags);
+    if (title_bar) {
+        window->setFixedSize(window->size());
+    } else {
+        window->setMinimumSize(0, 0);
+        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
     if (shown) {
         window->show();
         window->activateWindow();

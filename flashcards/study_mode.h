@@ -53,6 +53,8 @@ signals:
     void turned_off();
 
 private:
+    // The button Enter presses: "Show Answer", or the rating kept (Good on a new answer).
+    QPushButton *default_button() const;
     void check_box_toggled(bool checked);
     void turn_on();
     void turn_off();

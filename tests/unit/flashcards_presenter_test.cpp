@@ -303,6 +303,7 @@ TEST_F(flashcards_study_mode, off_the_presenter_is_as_before_until_the_student_t
     EXPECT_EQ(bold_lines(window), QStringList{"Question #  1"});
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowTitleHint));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()); // laid out for one size
 
     // Off again: the presenter's own card, font and border, and the file says so.
     box->click();
@@ -312,6 +313,7 @@ TEST_F(flashcards_study_mode, off_the_presenter_is_as_before_until_the_student_t
     EXPECT_FALSE(control<QWidget>(window, QStringLiteral("cmd_main"))->isHidden());
     EXPECT_TRUE(text->font().bold());
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_NE(window->minimumSize(), window->maximumSize());
 
     // Remembered for the student.
     box->click();
