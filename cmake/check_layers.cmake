@@ -1,6 +1,6 @@
 cmake_minimum_required(VERSION 3.25)
 # Fails when a source file includes a header its folder's layer may not use.
-#   platform  <-  banks  <-  quiz  <-  the window folders (app, setup, runner, results, flashcards, progress)
+#   platform  <-  banks  <-  quiz, study  <-  the window folders (app, setup, runner, results, flashcards, progress)
 # A window folder includes another window folder only through that folder's public headers
 # below. The saver program (flashcards/saver) uses its own folder and the settings store.
 # Run as: cmake -DSOURCE_DIR=<source folder> -P check_layers.cmake
@@ -8,6 +8,7 @@ cmake_minimum_required(VERSION 3.25)
 set(layer_platform 0)
 set(layer_banks 1)
 set(layer_quiz 2)
+set(layer_study 2)
 set(window_folders app setup runner results flashcards progress)
 foreach(folder IN LISTS window_folders)
   set(layer_${folder} 3)
@@ -27,7 +28,7 @@ set(public_headers
   setup/windows.h)
 
 set(faults "")
-foreach(folder platform banks quiz ${window_folders})
+foreach(folder platform banks quiz study ${window_folders})
   file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${folder}/*.cpp ${SOURCE_DIR}/${folder}/*.h)
   foreach(source IN LISTS sources)
     file(STRINGS ${SOURCE_DIR}/${source} includes REGEX "^#include \"[a-z_]+/")

@@ -46,6 +46,11 @@ card_moment moment_at(int tick, const saver_timing &timing)
 
 void next_saver_card(saver_walk &walk, const card_order_list &order, int question_count)
 {
+    if (walk.shuffled && walk.whole_cycles) {
+        walk.position = walk.position % question_count + 1;
+        walk.question = order[walk.position];
+        return;
+    }
     if (walk.shuffled) {
         ++walk.position;
         // Past the order's end a position stands for its own number, as positions above

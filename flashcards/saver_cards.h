@@ -31,9 +31,11 @@ struct saver_walk {
     bool shuffled = false;
     int position = 1; // in the card order, when shuffled
     int question = 1;
+    bool whole_cycles = false; // past the last position, the order starts again at its first card
 };
 // Moves to the next card: the next position of the order when shuffled, else the next
-// question; past question_count either starts again at 1.
+// question; past question_count either starts again at 1 (or, in whole cycles, the walk
+// at position 1).
 void next_saver_card(saver_walk &walk, const card_order_list &order, int question_count);
 
 // The answers stack below the question, 500 twips under it and 300 between them.

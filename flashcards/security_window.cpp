@@ -1,10 +1,12 @@
 #include "flashcards/security_window.h"
 #include "banks/bank_text.h"
+#include "banks/globals.h"
 #include "banks/question_kinds.h"
 #include "banks/records.h"
 #include "flashcards/card_text.h"
 #include "flashcards/presenter_artwork.h"
 #include "flashcards/saver_widgets.h"
+#include "flashcards/study_mode.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/error_log.h"
@@ -16,6 +18,7 @@
 #include "platform/text.h"
 #include "platform/timer.h"
 #include "platform/window_names.h"
+#include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QFrame>
@@ -78,7 +81,7 @@ security_window::security_window() : form(window_names::flash_cards)
     background.setColor(QPalette::Window, vb_color(0xAB762E));
     canvas->setPalette(background);
     canvas->setAutoFillBackground(true);
-    resize(px(9165), px(6930));
+    resize(px(9165), px(presenter_height));
 
     Text1 = make<QPlainTextEdit>(canvas, QStringLiteral("Text1"), 360, 480, 8415, 5655);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -100,11 +103,16 @@ security_window::security_window() : form(window_names::flash_cards)
     set_fore_color(Label2, white);
 
     // The border of the borderless window: four lines 5 pixels wide along its edges.
-    const int w = px(9165), h = px(6930), t = 5;
-    border_line(canvas, QStringLiteral("Line1"))->setGeometry(0, 0, w, t);
-    border_line(canvas, QStringLiteral("Line2"))->setGeometry(0, h - t, w, t);
-    border_line(canvas, QStringLiteral("Line3"))->setGeometry(0, 0, t, h);
-    border_line(canvas, QStringLiteral("Line4"))->setGeometry(w - t, 0, t, h);
+    const int w = px(9165), h = px(presenter_height), t = 5;
+    QList<QWidget *> border;
+    for (const auto &[name, place] : {std::pair{"Line1", QRect(0, 0, w, t)}, std::pair{"Line2", QRect(0, h - t, w, t)},
+                                      std::pair{"Line3", QRect(0, 0, t, h)}, std::pair{"Line4", QRect(w - t, 0, t, h)}}) {
+        border << border_line(canvas, QString::fromLatin1(name));
+        border.last()->setGeometry(place);
+    }
+
+    study_ = new study_mode({this, canvas, Text1, cmd_main, Command3, Label2, border});
+    connect(study_, &study_mode::turned_off, this, [this] { Text1->setPlainText(card_text_); });
 
     // The saver's canvas lies above everything of the manual mode.
     Frame1 = make<saver_canvas>(canvas, QStringLiteral("Frame1"), 0, 0, 9135, 6975);
@@ -183,7 +191,7 @@ bool security_window::eventFilter(QObject *watched, QEvent *event)
         QTextCursor cursor = Text1->textCursor();
         cursor.clearSelection();
         Text1->setTextCursor(cursor);
-        cmd_main->setFocus();
+        (study_->is_on() ? study_->advance_button() : cmd_main)->setFocus();
     }
     return form::eventFilter(watched, event);
 }
@@ -193,7 +201,20 @@ void security_window::keyPressEvent(QKeyEvent *event)
     // A key that reaches the window while the panel lacks the focus ends the saver as well.
     if (saver_mode_)
         picture1_key_down();
+    if (study_->key_pressed(event))
+        return;
     form::keyPressEvent(event);
+}
+
+void security_window::closeEvent(QCloseEvent *event)
+{
+    // Study mode's title bar closes the cards as "Exit" does.
+    if (study_->is_on()) {
+        event->ignore();
+        command3_click();
+        return;
+    }
+    form::closeEvent(event);
 }
 
 // --- manual mode ---
@@ -208,6 +229,8 @@ void security_window::load_manual_mode()
     step(security_load, [this] { cmd_main_click(); });
     // The window shows the card, not the saver's canvas, whether or not it is activated.
     step(security_load, [this] { Frame1->hide(); });
+    // The student named on the setup screen may have left study mode on.
+    step(silent, [this] { study_->load(quiz.student_name); });
 }
 
 void security_window::cmd_main_click()
@@ -265,6 +288,7 @@ void security_window::load_saver_mode()
             walk_.question = 1;
         }
     });
+    step(silent, [this] { prefer_due_cards_in_saver(); });
     step(security_load, [this] { set_up_saver_card(); });
     step(security_load, [this] {
         QGuiApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
@@ -274,6 +298,19 @@ void security_window::load_saver_mode()
     step(security_load, [this] { saver_layout(); });
     step(security_load, [this] { lblTestinfo->setText(test_descriptor.test_title); });
     step(security_load, [this] { Picture1->setFocus(); });
+}
+
+// With study mode on, the cards due today come first, then the rest as they would have.
+void security_window::prefer_due_cards_in_saver()
+{
+    card_order_list order = card_order_;
+    if (!walk_.shuffled)
+        for (int i = order.first(); i <= order.last(); ++i)
+            order[i] = i;
+    if (!put_due_cards_first(order, test_descriptor.question_count))
+        return;
+    card_order_ = order;
+    walk_ = saver_walk{true, 1, order[1], true};
 }
 
 void security_window::set_up_saver_card()

@@ -14,6 +14,7 @@ class QPlainTextEdit;
 class QPushButton;
 class saver_canvas;
 class saver_panel;
+class study_mode;
 class window_timer;
 
 class security_window : public form {
@@ -28,6 +29,7 @@ protected:
     void form_resize() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void load_manual_mode();
@@ -48,6 +50,8 @@ private:
     [[noreturn]] void end_saver();
     void show_cursor_once();
 
+    void prefer_due_cards_in_saver();
+
     saver_canvas *Frame1;
     QLabel *lblQuestnum, *lblQuestion;
     one_based<QLabel *, 6> lblAnswer;
@@ -57,6 +61,7 @@ private:
     QPlainTextEdit *Text1;
     QPushButton *cmd_main, *Command3;
     QLabel *Label2;
+    study_mode *study_;
 
     bool saver_mode_ = false;
     card_order_list card_order_;

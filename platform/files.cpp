@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include "platform/errors.h"
 
 namespace {
@@ -47,8 +48,9 @@ void delete_file(const QString &path)
 
 void write_text_file(const QString &path, const QString &text)
 {
-    QFile file(resolve_path(path));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text.toUtf8()) < 0)
+    // Written beside the old file and renamed over it: a reader sees the old text or the new.
+    QSaveFile file(resolve_path(path));
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
         raise_error(err_path_file_access);
 }
 

@@ -9,8 +9,8 @@ QString resolve_path(const QString &path);
 bool file_exists(const QString &path);
 // Deletes the file if present; a missing file is not an error.
 void delete_file(const QString &path);
-// Creates or replaces a text file (CR LF line ends are the caller's); raises
-// Path/File access error when it cannot be written.
+// Creates or replaces a text file whole (CR LF line ends are the caller's); raises
+// Path/File access error when it cannot be written, leaving the old file as it was.
 void write_text_file(const QString &path, const QString &text);
 // The folder of the running program, ending in "/"; tests set it.
 QString program_folder();

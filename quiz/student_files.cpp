@@ -1,6 +1,7 @@
 #include "quiz/student_files.h"
 #include "banks/globals.h"
 #include "banks/records.h"
+#include "quiz/selection.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -14,6 +15,11 @@ QString results_file_name(const QString &student_name)
 QString history_file_name(const QString &student_name)
 {
     return QStringLiteral("history.") + test_descriptor.test_id + QLatin1Char('.') + trim(student_name) + QStringLiteral(".htm");
+}
+
+QString cards_file_name(const QString &student_name)
+{
+    return test_descriptor.test_id + QLatin1Char('.') + cleaned_student_name(student_name) + QStringLiteral(".cards");
 }
 
 void write_results_file()
@@ -42,10 +48,11 @@ bool history_file_exists(const QString &student_name)
 
 void delete_student_files(const QString &student_name)
 {
-    if (!name_has_files(student_name))
-        return;
+    QStringList names{cards_file_name(student_name)}; // cleaned: safe whatever was typed
+    if (name_has_files(student_name))
+        names << results_file_name(student_name) << history_file_name(student_name);
     // Files differing only in case all answer to the name, as on the original's file system.
-    for (const QString &name : {results_file_name(student_name), history_file_name(student_name)})
+    for (const QString &name : names)
         for (int variant = 0; variant < 8 && file_exists(name); ++variant)
             delete_file(name);
 }

@@ -1,12 +1,16 @@
 #pragma once
-// The student's files in the working folder: the results file of the last quiz and the
-// score-history report. Names are matched without regard to letter case.
+// The student's files in the working folder: the results file of the last quiz, the
+// score-history report and the flash cards' study file. Names are matched without regard
+// to letter case.
 #include <QString>
 
 // catalogue_id + "." + name + ".results", the name untrimmed.
 QString results_file_name(const QString &student_name);
 // "history." + test_id + "." + trimmed name + ".htm".
 QString history_file_name(const QString &student_name);
+// test_id + "." + the name as a quiz start cleans it + ".cards": cleaned, it names no
+// other folder.
+QString cards_file_name(const QString &student_name);
 
 // The results file of the quiz's student: last_results of questions 1 to 1000, one
 // " n, i" line each; stops at the first entry that is not a number. Raises Path/File
@@ -19,5 +23,6 @@ bool name_has_files(const QString &student_name);
 
 bool results_file_exists(const QString &student_name);
 bool history_file_exists(const QString &student_name);
-// Deletes the results file and the history report; missing files are ignored.
+// Deletes the results file, the history report and the study file; missing files are
+// ignored.
 void delete_student_files(const QString &student_name);

@@ -1,14 +1,17 @@
-// The "Advanced Options" tab (modes, timer, Save Settings, Flash Cards) and the
-// study-saver tab's spinners.
+// The "Advanced Options" tab (modes, timer, Save Settings, Flash Cards and the categories
+// they ask) and the study-saver tab's spinners.
 #include "setup/pick_a_quiz_window.h"
 #include "setup/study_saver_tab.h"
 #include "banks/globals.h"
+#include "banks/records.h"
+#include "quiz/selection.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 #include "platform/window_names.h"
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QScrollBar>
 #include <cstdlib>
 
@@ -82,6 +85,8 @@ void pick_a_quiz_window::save_settings()
 
 void pick_a_quiz_window::show_flash_cards()
 {
+    // Before the message box: closing it activates this screen, which refills the lists.
+    step(silent, [this] { choose_flash_card_categories(); });
     step(silent, [] {
         message_box(QStringLiteral("Flash Cards are an additional study tool included free with Kelvo Tests.  Flash Cards show you "
                                    "ONLY the question (no possible answers, exhibits, or diagrams).  NOTE:  Some questions may not "
@@ -90,6 +95,19 @@ void pick_a_quiz_window::show_flash_cards()
     });
     step(silent, [] { forms::show(window_names::flash_cards); });
     step(silent, [this] { forms::unload(form_name()); });
+}
+
+// The flash cards' study mode asks only the categories left in "Categories to Ask" when
+// some were moved out: the category quiz list the chooser's start would set.
+void pick_a_quiz_window::choose_flash_card_categories()
+{
+    const bool some_chosen = lst_cats_to_ask->count() > 0 && lst_cats_not_to_ask->count() > 0;
+    category_table.category_quiz = some_chosen ? vb_true : vb_false;
+    category_table.cat_selected.fill(vb_false);
+    QStringList names;
+    for (int i = 0; some_chosen && i < lst_cats_to_ask->count(); ++i)
+        names << lst_cats_to_ask->item(i)->text();
+    mark_selected_categories(names);
 }
 
 // Each arrow steps the number shown by one; the bar is then put back on that number so

@@ -63,6 +63,7 @@ private:
     void timeron_click();
     void minute_scroll_change(int value);
     void show_flash_cards();
+    void choose_flash_card_categories();
 
     // Category chooser.
     void start_category_quiz();

@@ -53,6 +53,15 @@ TEST(flashcards_card_text, answer_card_lists_the_correct_answers_only)
         EXPECT_EQ(answer_card_text(c.q), QString::fromUtf8(c.text)) << c.name;
 }
 
+TEST(flashcards_card_text, study_answer_shows_every_choice_so_the_letters_mean_something)
+{
+    EXPECT_EQ(answer_card_text(question("multi_answer", {"aa", "bb", "  ", "dd"}, {2, 4}), choices_shown::all),
+              QStringLiteral("\r\nA.) aa\r\nB.) bb\r\nD.) dd\r\n\r\nCorrect answer(s):  B D\r\n\r\nBecause."));
+    // A fill-in question has no choices: its accepted answers, as before.
+    const question_record fill_in = question("fill_in_the_blank", {"chmod", "/usr/bin/chmod"}, {1});
+    EXPECT_EQ(answer_card_text(fill_in, choices_shown::all), answer_card_text(fill_in));
+}
+
 TEST(flashcards_card_order, shuffle_swaps_each_position_with_a_drawn_one)
 {
     card_order_list order;
@@ -155,6 +164,15 @@ TEST(flashcards_saver_rules, shuffled_walk_of_a_full_bank_wraps_without_leaving_
     next_saver_card(walk, order, 1000);
     EXPECT_EQ(walk.question, 1);
     EXPECT_EQ(walk.position, 1);
+}
+
+TEST(flashcards_saver_rules, walk_in_whole_cycles_starts_again_at_the_first_position)
+{
+    card_order_list order;
+    shuffle_cards(order, 0);
+    order[1] = 3;
+    order[3] = 1;
+    EXPECT_EQ(walk_questions(saver_walk{true, 1, 3, true}, order, 4, 9), (std::vector<int>{3, 2, 1, 4, 3, 2, 1, 4, 3}));
 }
 
 TEST(flashcards_saver_rules, answers_stack_below_the_question)

@@ -36,7 +36,10 @@ TEST_F(setup_student_record, names_are_matched_without_regard_to_case)
 {
     EXPECT_EQ(history_file_name(QStringLiteral(" BOB SMITH  ")), QStringLiteral("history.48101.BOB SMITH.htm"));
     EXPECT_EQ(results_file_name(QStringLiteral(" BOB ")), QStringLiteral("48101. BOB .results"));
+    // The study file is named after the name as a quiz start stores it.
+    EXPECT_EQ(cards_file_name(QStringLiteral("o'brien-2")), QStringLiteral("48101.O BRIEN 2.cards"));
     touch(QStringLiteral("48101.BOB.results"));
+    touch(QStringLiteral("48101.bob.cards"));
     touch(QStringLiteral("history.48101.BOB.htm"));
     touch(QStringLiteral("48101.ALICE.results"));
     EXPECT_TRUE(history_file_exists(QStringLiteral("bob")));
@@ -47,6 +50,7 @@ TEST_F(setup_student_record, names_are_matched_without_regard_to_case)
     delete_student_files(QStringLiteral("bob"));
     EXPECT_FALSE(QFile::exists(QStringLiteral("48101.BOB.results")));
     EXPECT_FALSE(QFile::exists(QStringLiteral("history.48101.BOB.htm")));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("48101.bob.cards")));
     EXPECT_TRUE(QFile::exists(QStringLiteral("48101.ALICE.results")));
     delete_student_files(QStringLiteral("bob")); // nothing left: no error
 }
@@ -59,6 +63,7 @@ TEST_F(setup_student_record, a_name_reaching_out_of_the_folder_has_no_files)
     const QString victim = outer.filePath(QStringLiteral("victim"));
     touch(victim + QStringLiteral(".results"));
     touch(victim + QStringLiteral(".htm"));
+    touch(victim + QStringLiteral(".cards"));
     touch(QStringLiteral("48101.A..B.results"));
 
     for (const char *typed : {"/../../victim", "/../../VICTIM", "a..b"}) {
@@ -70,6 +75,7 @@ TEST_F(setup_student_record, a_name_reaching_out_of_the_folder_has_no_files)
     }
     EXPECT_TRUE(QFile::exists(victim + QStringLiteral(".results")));
     EXPECT_TRUE(QFile::exists(victim + QStringLiteral(".htm")));
+    EXPECT_TRUE(QFile::exists(victim + QStringLiteral(".cards")));
     EXPECT_TRUE(QFile::exists(QStringLiteral("48101.A..B.results")));
     EXPECT_TRUE(name_has_files(QStringLiteral("O BRIEN 2")));
 }
