@@ -90,7 +90,7 @@ void emphasise(QPlainTextEdit *text, int question_lines, const QStringList &corr
 
 QString question_text(int question)
 {
-    return plain_card_text(question_card_text(question, question_table[question].text));
+    return question_card_text(question, question_table[question].text);
 }
 
 int line_count(const QString &text)
@@ -311,7 +311,7 @@ void study_mode::show_rated(const session_card &card)
     const question_record &question = question_table[card.question];
     // A blank line between the question and its choices.
     const QString asked = question_text(card.question) + crlf;
-    presenter_.card_text->setPlainText(asked + plain_card_text(answer_card_text(question, choices_shown::all)));
+    presenter_.card_text->setPlainText(asked + answer_card_text(question, choices_shown::all));
     QStringList correct;
     for (int i = 1; i <= 6; ++i)
         if (question.correct[i] != 0 || is_fill_in(question.kind))
