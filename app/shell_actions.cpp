@@ -14,7 +14,7 @@ void submit_feedback()
     QString address = get_setting(keys::email);
     if (address.isEmpty())
         address = input_box(QStringLiteral("Please Enter your Email Address."), QStringLiteral("Web Based Mail"), QString());
-    save_setting(keys::email, address);
+    step(silent, [&] { save_setting(keys::email, address); });
     const QString name = QString(test_descriptor.test_name).replace(QLatin1Char('#'), QStringLiteral("%23"));
     step(silent, [&] {
         open_document(nullptr,
@@ -22,5 +22,5 @@ void submit_feedback()
                           + address + QStringLiteral("&name=") + name,
                       show_maximised);
     });
-    save_setting(keys::survey_done, QStringLiteral("yes"), test_descriptor.test_id);
+    step(silent, [] { save_setting(keys::survey_done, QStringLiteral("yes"), test_descriptor.test_id); });
 }

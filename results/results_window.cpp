@@ -181,11 +181,16 @@ void results_window::calc_list()
 
 void results_window::save_history()
 {
-    step(silent, [this] {
-        const history_result result{quiz.quiz_choice, quiz.right_count, quiz.quiz_length, now(), module_scores, module_names};
-        add_history_entry(history_file_name(quiz.student_name),
-                          history_header(quiz.student_name, test_descriptor.test_name), history_entry(result));
-    });
+    // A quiz of no questions has no percentage, and so no entry.
+    QString entry;
+    step(silent, [&] { entry = history_entry({quiz.quiz_choice, quiz.right_count, quiz.quiz_length, now(), module_scores, module_names}); });
+    if (entry.isEmpty())
+        return;
+    try {
+        add_history_entry(history_file_name(quiz.student_name), history_header(quiz.student_name, test_descriptor.test_name), entry);
+    } catch (const app_error &error) {
+        note_unsaved_file(log_contexts::save_history, error);
+    }
 }
 
 void results_window::show_question_details()
