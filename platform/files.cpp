@@ -208,10 +208,15 @@ void append_to_file(const QString &path, const QByteArray &bytes)
     descriptor file(open_path(path, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK, 0666));
     if (file.get() < 0)
         raise_file_error(err_path_file_access, path, system_reason(errno));
-    if (!is_regular(file.get()))
+    struct stat before {};
+    if (::fstat(file.get(), &before) != 0 || !S_ISREG(before.st_mode))
         raise_file_error(err_path_file_access, path, not_a_file);
-    if (!write_all(file.get(), bytes.constData(), bytes.size()))
-        raise_file_error(err_path_file_access, path, system_reason(errno));
+    if (!write_all(file.get(), bytes.constData(), bytes.size())) {
+        const int reason = errno;
+        // A full disk may take part of the bytes: they are taken back, no half line stays.
+        [[maybe_unused]] const int taken_back = ::ftruncate(file.get(), before.st_size);
+        raise_file_error(err_path_file_access, path, system_reason(reason));
+    }
     if (!file.close())
         raise_file_error(err_path_file_access, path, system_reason(errno));
 }

@@ -24,8 +24,8 @@ void replace_file(const QString &path, const QByteArray &bytes);
 // replace_file for text (CR LF line ends are the caller's), written as UTF-8.
 void write_text_file(const QString &path, const QString &text);
 // Adds the bytes at the end of a regular file in one write, creating the file when it is
-// missing. Raises Path/File access error when it cannot (a FIFO or device is never
-// opened for long enough to block).
+// missing; bytes a full disk took only in part are taken back. Raises Path/File access
+// error when it cannot (a FIFO or device is never opened for long enough to block).
 void append_to_file(const QString &path, const QByteArray &bytes);
 
 // At most limit bytes from the start of a regular file. Raises File not found when there
