@@ -4,6 +4,7 @@
 #include "platform/maker.h"
 #include "platform/settings.h"
 #include "platform/shell.h"
+#include <QUrl>
 
 void submit_feedback()
 {
@@ -23,4 +24,9 @@ void submit_feedback()
                       show_maximised);
     });
     step(silent, [] { save_setting(keys::survey_done, QStringLiteral("yes"), test_descriptor.test_id); });
+}
+
+QString eula_address(const QString &program_folder)
+{
+    return QUrl::fromLocalFile(program_folder + QStringLiteral("EULA.txt")).toString(QUrl::FullyEncoded);
 }

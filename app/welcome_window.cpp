@@ -18,7 +18,6 @@
 #include "platform/text.h"
 #include "platform/window_names.h"
 #include <QApplication>
-#include <QUrl>
 
 namespace {
 // The welcome screen's labels are in the design's sans-serif face.
@@ -100,7 +99,7 @@ welcome_window::welcome_window() : form(window_names::welcome)
     });
     // "file://" and the absolute program folder make the file address of the agreement.
     connect(lblEULALink, &vb_label::clicked, this, [this] {
-        step(silent, [&] { open_document(this, QUrl::fromLocalFile(app_state.app_dir + QStringLiteral("EULA.txt")).toString(QUrl::FullyEncoded), show_maximised); });
+        step(silent, [&] { open_document(this, eula_address(app_state.app_dir), show_maximised); });
     });
     connect(lblFeedback, &vb_label::clicked, this, [] { submit_feedback(); });
     connect(lblFeedback, &vb_label::mouse_moved, this, [this] { lblFeedback->setCursor(Qt::PointingHandCursor); });
