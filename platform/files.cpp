@@ -90,7 +90,7 @@ void remove_stray_copies(const QString &target)
     static const QString suffix = QStringLiteral("\\.[A-Za-z0-9]{6}");
     const QRegularExpression stray(QRegularExpression::anchoredPattern(QRegularExpression::escape(info.fileName()) + suffix));
     const QDir folder = info.absoluteDir();
-    for (const QString &name : folder.entryList({info.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System)) {
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         if (!stray.match(name).hasMatch())
             continue;
         const QString path = folder.filePath(name);
