@@ -26,7 +26,8 @@ QString system_reason(int number)
 // The failure's description names the file and why, for the error log and the student.
 [[noreturn]] void raise_file_error(int number, const QString &path, const QString &reason)
 {
-    raise_error(number, error_description(number) + QStringLiteral(": ") + QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason);
+    raise_error(number, error_description(number) + QStringLiteral(": ") + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())
+                            + QStringLiteral(": ") + reason);
 }
 
 // An open file descriptor, closed when it goes out of scope.

@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include <QFileInfo>
 #include <QLocale>
 
 namespace {
@@ -106,8 +107,8 @@ void add_history_entry(const QString &file_name, const QString &header, const QS
     if (file_exists(history)) {
         old = read_file_start(history, history_limit + 1);
         if (old.size() > history_limit)
-            raise_error(err_path_file_access, error_description(err_path_file_access) + QStringLiteral(": ") + history
-                                                  + QStringLiteral(": too large to be a score history"));
+            raise_error(err_path_file_access, error_description(err_path_file_access) + QStringLiteral(": ")
+                                                  + QFileInfo(history).absoluteFilePath() + QStringLiteral(": too large to be a score history"));
     }
     // The work copy of the previous history. The new history is built from what was
     // read, not from the work file, so a stale or half-written copy cannot leak in.
