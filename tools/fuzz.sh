@@ -9,7 +9,9 @@ seconds=${1:-60}
 shift || true
 "$root/tools/deps.sh"
 # Optimised lightly, with line tables for the sanitizers' reports: quick to build for CI.
-cmake -S "$root" -B "$root/build-fuzz" -DCMAKE_CXX_COMPILER=clang++-14 -DVEXO_FUZZ=ON -DBUILD_TESTING=OFF \
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S "$root" "${launcher[@]}" -B "$root/build-fuzz" -DCMAKE_CXX_COMPILER=clang++-14 -DVEXO_FUZZ=ON -DBUILD_TESTING=OFF \
       -DCMAKE_BUILD_TYPE=Fuzz -DCMAKE_CXX_FLAGS_FUZZ="-O1 -gline-tables-only" -DVEXO_FUZZ_SECONDS="$seconds" >/dev/null
 cmake --build "$root/build-fuzz" -j"$(nproc)" --target vexo_fuzzers
 cd "$root/build-fuzz"
