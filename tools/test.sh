@@ -6,10 +6,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/build.sh"
 cd "$root/build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" --timeout 600
-if command -v clang++-14 >/dev/null; then
+if command -v clang++-14 >/dev/null \
+   && dpkg-query -W -f='${Status}' libclang-rt-14-dev 2>/dev/null | grep -q "install ok installed"; then
   started=$(date +%s)
   "$root/tools/fuzz.sh" 5
   echo "The fuzz step took $(( $(date +%s) - started )) s."
 else
-  echo "clang++-14 is not installed: the fuzz harnesses were not run (tools/deps.sh installs it as root)."
+  echo "clang-14 or libclang-rt-14-dev is not installed: the fuzz harnesses were not run (tools/deps.sh installs them as root)."
 fi
