@@ -4,6 +4,7 @@
 #include "platform/maker.h"
 #include "platform/settings.h"
 #include "platform/shell.h"
+#include <QUrl>
 
 void submit_feedback()
 {
@@ -14,7 +15,7 @@ void submit_feedback()
     QString address = get_setting(keys::email);
     if (address.isEmpty())
         address = input_box(QStringLiteral("Please Enter your Email Address."), QStringLiteral("Web Based Mail"), QString());
-    save_setting(keys::email, address);
+    step(silent, [&] { save_setting(keys::email, address); });
     const QString name = QString(test_descriptor.test_name).replace(QLatin1Char('#'), QStringLiteral("%23"));
     step(silent, [&] {
         open_document(nullptr,
@@ -22,5 +23,10 @@ void submit_feedback()
                           + address + QStringLiteral("&name=") + name,
                       show_maximised);
     });
-    save_setting(keys::survey_done, QStringLiteral("yes"), test_descriptor.test_id);
+    step(silent, [] { save_setting(keys::survey_done, QStringLiteral("yes"), test_descriptor.test_id); });
+}
+
+QString eula_address(const QString &program_folder)
+{
+    return QUrl::fromLocalFile(program_folder + QStringLiteral("EULA.txt")).toString(QUrl::FullyEncoded);
 }

@@ -18,7 +18,6 @@
 #include "platform/text.h"
 #include "platform/window_names.h"
 #include <QApplication>
-#include <QFile>
 
 namespace {
 // The welcome screen's labels are in the design's sans-serif face.
@@ -100,7 +99,7 @@ welcome_window::welcome_window() : form(window_names::welcome)
     });
     // "file://" and the absolute program folder make the file address of the agreement.
     connect(lblEULALink, &vb_label::clicked, this, [this] {
-        step(silent, [&] { open_document(this, QStringLiteral("file://") + app_state.app_dir + QStringLiteral("EULA.txt"), show_maximised); });
+        step(silent, [&] { open_document(this, eula_address(app_state.app_dir), show_maximised); });
     });
     connect(lblFeedback, &vb_label::clicked, this, [] { submit_feedback(); });
     connect(lblFeedback, &vb_label::mouse_moved, this, [this] { lblFeedback->setCursor(Qt::PointingHandCursor); });
@@ -179,9 +178,7 @@ void welcome_window::form_load()
         const QString probe = QStringLiteral("file.wrt");
         if (file_exists(probe))
             return;
-        QFile file(probe);
-        if (file.open(QIODevice::WriteOnly))
-            file.write((QStringLiteral("TEST") + crlf).toLatin1());
+        step(silent, [&] { replace_file(probe, (QStringLiteral("TEST") + crlf).toLatin1()); });
         if (!file_exists(probe))
             message_box(QStringLiteral("You do not appear to have file system permissions.  Please log off and log on as administrator."),
                         buttons::ok, QStringLiteral("File Permissions"));

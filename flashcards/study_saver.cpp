@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 
 namespace {
 const QString saver_file = QStringLiteral("kelvo_study_saver.scr");
@@ -40,8 +39,12 @@ bool write_entry(const QString &path, const QString &text)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit();
+    try {
+        replace_file(path, text.toUtf8());
+        return true;
+    } catch (const app_error &) {
+        return false;
+    }
 }
 
 // The saver's path as the first word of a command line (a quote inside is written as three).
@@ -101,9 +104,18 @@ bool study_saver_running()
 
 void install_study_saver()
 {
-    save_setting(keys::which_test, test_descriptor.test_id);
-    save_setting(keys::where_test, executable_path(program_folder(), QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
-    save_setting(keys::work_folder, QDir::currentPath());
+    // The saver program finds the test to show only in these settings.
+    try {
+        save_setting(keys::which_test, test_descriptor.test_id);
+        save_setting(keys::where_test, executable_path(program_folder(), QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+        save_setting(keys::work_folder, QDir::currentPath());
+    } catch (const app_error &) {
+        message_box(QStringLiteral("The study saver could not be set: its settings could not be stored, because the settings "
+                                   "folder \"%1\" cannot be written.")
+                        .arg(QDir::toNativeSeparators(settings_folder())),
+                    buttons::ok, title);
+        return;
+    }
 
     const QString saver = search_path_for(saver_file);
     if (saver.isEmpty()) {

@@ -1,7 +1,7 @@
 #include "platform/error_log.h"
 #include "platform/clock.h"
 #include "platform/text.h"
-#include <QFile>
+#include "platform/files.h"
 #include <QLocale>
 
 QString general_date(const QDateTime &moment)
@@ -22,8 +22,7 @@ QString error_log_line(const QDateTime &moment, const log_context &where, const 
 
 void log_error(const log_context &where, const app_error &error)
 {
-    QFile file(QStringLiteral("error.log"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return;
-    file.write((error_log_line(now(), where, error) + crlf).toUtf8());
+    // Each line goes out in one write of its own: a log is never left with half a line.
+    // A log that cannot be written (or is no regular file) must not stop the program.
+    step(silent, [&] { append_to_file(QStringLiteral("error.log"), (error_log_line(now(), where, error) + crlf).toUtf8()); });
 }

@@ -26,6 +26,9 @@ inline constexpr log_context launch_WinSim{"launch_WinSim()", "quest3"};
 inline constexpr log_context security_load{"Security form load()", "sec_form"};
 // The results window's source name ends with a blank.
 inline constexpr log_context finalscore_load{"finalscore form Load()", "finalscore "};
+// The end of a quiz logs the files it could not save.
+inline constexpr log_context end_the_test{"end_the_test()", "quest3"};
+inline constexpr log_context save_history{"save_history()", "finalscore "};
 } // namespace log_contexts
 
 // The date and time as the system's general date: short date, a blank, long time.

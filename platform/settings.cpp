@@ -1,4 +1,5 @@
 #include "platform/settings.h"
+#include "platform/errors.h"
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -32,6 +33,11 @@ void save_setting(const QString &application, const QString &section, const QStr
     QDir().mkpath(settings_folder());
     QSettings store(store_path(application), QSettings::IniFormat);
     store.setValue(section + QLatin1Char('/') + key, value);
+    store.sync();
+    if (store.status() == QSettings::AccessError)
+        throw app_error{err_path_file_access, error_description(err_path_file_access) + QStringLiteral(": ")
+                                                  + QDir::toNativeSeparators(store_path(application))
+                                                  + QStringLiteral(": the setting could not be stored")};
 }
 
 QString get_setting(const setting_key &key, const QString &test_id)

@@ -4,6 +4,8 @@
 #include <QString>
 
 QString get_setting(const QString &application, const QString &section, const QString &key, const QString &fallback = {});
+// Stores the value at once; raises Path/File access error, naming the store's file, when
+// it cannot be stored (a settings folder that cannot be written).
 void save_setting(const QString &application, const QString &section, const QString &key, const QString &value);
 QString settings_folder();
 

@@ -4,13 +4,11 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTextStream>
 #include <QUrl>
 #include <optional>
 #include <QWidget>
@@ -29,33 +27,19 @@ QUrl target_url(const QString &target)
     return QUrl::fromLocalFile(QFileInfo(resolve_path(target)).absoluteFilePath());
 }
 
+// An exercise program's INI file is a few lines; what lies beyond this is never read.
+constexpr qint64 ini_file_limit = 1024 * 1024;
+
 // The INI file's value for section and key, looked up without regard to case.
 std::optional<QString> ini_lookup(const QString &path, const QString &section, const QString &key)
 {
-    QFile file(resolve_path(path));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QByteArray content;
+    try {
+        content = read_file_start(path, ini_file_limit);
+    } catch (const app_error &) {
         return std::nullopt;
-    QTextStream in(&file);
-    bool in_section = false;
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
-        if (line.startsWith(QLatin1Char('['))) {
-            const int close = line.indexOf(QLatin1Char(']'));
-            in_section = close > 0 && line.mid(1, close - 1).trimmed().compare(section, Qt::CaseInsensitive) == 0;
-            continue;
-        }
-        if (!in_section || line.startsWith(QLatin1Char(';')))
-            continue;
-        const int equals = line.indexOf(QLatin1Char('='));
-        if (equals < 0 || line.left(equals).trimmed().compare(key, Qt::CaseInsensitive) != 0)
-            continue;
-        QString value = line.mid(equals + 1).trimmed();
-        if (value.size() >= 2 && ((value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
-                                  || (value.startsWith(QLatin1Char('\'')) && value.endsWith(QLatin1Char('\'')))))
-            value = value.mid(1, value.size() - 2);
-        return value;
     }
-    return std::nullopt;
+    return ini_value_in(content, section, key);
 }
 
 // Whether the desktop names a default program for compiled help (xdg-mime knows each
@@ -181,6 +165,30 @@ void start_program(const QString &command_line, int mode)
     const QString program = resolve_path(words.takeFirst());
     if (!QProcess::startDetached(program, words))
         raise_error(err_file_not_found);
+}
+
+std::optional<QString> ini_value_in(const QByteArray &content, const QString &section, const QString &key)
+{
+    bool in_section = false;
+    for (const QByteArray &raw : content.split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            const int close = line.indexOf(QLatin1Char(']'));
+            in_section = close > 0 && line.mid(1, close - 1).trimmed().compare(section, Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        if (!in_section || line.startsWith(QLatin1Char(';')))
+            continue;
+        const int equals = line.indexOf(QLatin1Char('='));
+        if (equals < 0 || line.left(equals).trimmed().compare(key, Qt::CaseInsensitive) != 0)
+            continue;
+        QString value = line.mid(equals + 1).trimmed();
+        if (value.size() >= 2 && ((value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+                                  || (value.startsWith(QLatin1Char('\'')) && value.endsWith(QLatin1Char('\'')))))
+            value = value.mid(1, value.size() - 2);
+        return value;
+    }
+    return std::nullopt;
 }
 
 QString read_ini_value(const QString &section, const QString &key, const QString &path)

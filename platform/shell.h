@@ -1,7 +1,9 @@
 #pragma once
 // Hand-overs to the desktop: opening documents and addresses, starting programs, INI
 // look-ups of the files exercise programs leave, closing windows by title.
+#include <QByteArray>
 #include <QString>
+#include <optional>
 class QWidget;
 
 enum show_mode { show_normal = 1, show_maximised = 3 };
@@ -13,8 +15,12 @@ void open_document(QWidget *owner, const QString &target, int mode);
 // Raises File not found when the program cannot be started.
 void start_program(const QString &command_line, int mode = show_normal);
 
+// The value of the key in the section of an INI file's content (both names compared
+// without regard to case, quotes around the value dropped); nullopt when absent.
+std::optional<QString> ini_value_in(const QByteArray &content, const QString &section, const QString &key);
 // INI look-up into a 60-character buffer: a value is cut to 59 characters; an absent
-// key or file gives the file's path (cut likewise); an existing empty value gives "".
+// key or file gives the file's path (cut likewise); an existing empty value gives "". Only
+// the start of a regular file is read.
 QString read_ini_value(const QString &section, const QString &key, const QString &path);
 // The same look-up on "out.ini" in the program folder, whatever the working folder.
 QString read_exercise_value(const QString &section, const QString &key);

@@ -81,15 +81,24 @@ double round_half_even(double value, int decimals)
     return std::nearbyint(scaled) / scale;
 }
 
+int whole_number(double value)
+{
+    const double whole = std::trunc(value);
+    // Both bounds are exact in a double; NaN fails the comparison.
+    if (!(whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max()))
+        raise_error(err_overflow);
+    return static_cast<int>(whole);
+}
+
 int int_part(double value)
 {
-    return static_cast<int>(std::floor(value));
+    return whole_number(std::floor(value));
 }
 
 int cint(double value)
 {
     const double rounded = round_half_even(value);
-    if (std::isnan(rounded) || rounded < -32768 || rounded > 32767)
+    if (!(rounded >= -32768 && rounded <= 32767))
         raise_error(err_overflow);
     return static_cast<int>(rounded);
 }

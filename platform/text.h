@@ -18,7 +18,11 @@ int cint(double value);
 // Rounding as the runtime does it: halves to the even neighbour.
 double round_half_even(double value);
 double round_half_even(double value, int decimals);
-// Int(): the largest whole number not above the value.
+// A number held as a whole number, its fraction dropped: the one way a stored, typed or
+// read number becomes an int. Overflow when it is no finite number or lies outside the
+// int range, so that no hand-edited value ("1e99", "inf") can wrap around.
+int whole_number(double value);
+// Int(): the largest whole number not above the value; Overflow as whole_number.
 int int_part(double value);
 // Blanks (spaces only) removed from both ends / the left / the right.
 QString trim(const QString &text);

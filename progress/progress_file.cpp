@@ -7,13 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
 // Far beyond a lifetime of quizzes (a record is a few kilobytes); a larger file is read
 // from its end, newest records first.
 constexpr qint64 read_limit = 16 * 1024 * 1024;
+// A file this large is not added to: it would have to be cut.
+constexpr qint64 write_limit = 64 * 1024 * 1024;
 // No record comes near this; a longer line is not read into the parser.
 constexpr qsizetype longest_line = 256 * 1024;
 
@@ -41,36 +42,26 @@ QString progress_file_name(const QString &student_name)
 void append_progress_record(const QString &student_name, const progress_record &record)
 {
     const QString existing = usable_file(student_name);
-    const QString path = existing.isEmpty() ? progress_file_name(student_name) : existing;
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        raise_error(err_path_file_access);
-    char last = '\n';
+    QByteArray content;
     if (!existing.isEmpty()) {
-        QFile in(existing);
-        if (!in.open(QIODevice::ReadOnly))
-            raise_error(err_path_file_access);
-        while (!in.atEnd()) {
-            const QByteArray chunk = in.read(1024 * 1024);
-            if (chunk.isEmpty() || out.write(chunk) != chunk.size())
-                raise_error(err_path_file_access);
-            last = chunk.back();
-        }
-        if (in.error() != QFileDevice::NoError)
+        content = read_file_start(existing, write_limit + 1);
+        if (content.size() > write_limit) // never cut what is there
             raise_error(err_path_file_access);
     }
     // A torn last line stays a line of its own, which reading leaves out.
-    QByteArray line = last == '\n' ? QByteArray() : crlf.toLatin1();
-    line += record_line(record) + crlf.toLatin1();
-    if (out.write(line) != line.size() || !out.commit())
-        raise_error(err_path_file_access);
+    if (!content.isEmpty() && !content.endsWith('\n'))
+        content += crlf.toLatin1();
+    content += record_line(record) + crlf.toLatin1();
+    replace_file(existing.isEmpty() ? progress_file_name(student_name) : existing, content);
 }
 
-void delete_progress_file(const QString &student_name)
+int delete_progress_file(const QString &student_name)
 {
+    int deleted = 0;
     // Files differing only in case all answer to the name.
-    for (int variant = 0; variant < 8 && file_exists(progress_file_name(student_name)); ++variant)
+    for (; deleted < 8 && file_exists(progress_file_name(student_name)); ++deleted)
         delete_file(progress_file_name(student_name));
+    return deleted;
 }
 
 progress_read read_progress(const QString &student_name)

@@ -16,8 +16,8 @@ QString progress_file_name(const QString &student_name);
 // of the working folder; the file then stays as it was.
 void append_progress_record(const QString &student_name, const progress_record &record);
 
-// Deletes the file; a missing file is not an error.
-void delete_progress_file(const QString &student_name);
+// Deletes the file; a missing file is not an error. Returns how many files it deleted.
+int delete_progress_file(const QString &student_name);
 
 struct progress_read {
     QList<progress_record> records; // in the order they finished

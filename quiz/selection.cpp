@@ -2,51 +2,11 @@
 #include "quiz/student_files.h"
 #include "banks/globals.h"
 #include "banks/records.h"
-#include "platform/files.h"
 #include "platform/random.h"
 #include "platform/text.h"
-#include <QFile>
 #include <utility>
 
 namespace {
-
-// The fields of a file written as comma-separated records, read as the runtime's
-// Input # reads them: blanks around a field dropped, quoted fields kept whole, a line
-// end closing a field like a comma.
-QStringList input_fields(const QString &text)
-{
-    QStringList fields;
-    int i = 0;
-    const int n = static_cast<int>(text.size());
-    const auto line_end = [&](int at) { return text[at] == u'\r' || text[at] == u'\n'; };
-    while (i < n) {
-        while (i < n && (text[i] == u' ' || text[i] == u'\t'))
-            ++i;
-        if (i < n && line_end(i)) { // an empty line holds no field
-            ++i;
-            continue;
-        }
-        if (i >= n)
-            break;
-        QString field;
-        if (text[i] == u'"') {
-            const int close = static_cast<int>(text.indexOf(u'"', i + 1));
-            field = text.mid(i + 1, (close < 0 ? n : close) - i - 1);
-            i = close < 0 ? n : close + 1;
-            while (i < n && text[i] != u',' && !line_end(i))
-                ++i;
-        } else {
-            const int start = i;
-            while (i < n && text[i] != u',' && !line_end(i))
-                ++i;
-            field = trim(text.mid(start, i - start));
-        }
-        fields << field;
-        if (i < n && text[i] == u',')
-            ++i;
-    }
-    return fields;
-}
 
 bool whole_bank_choice(int choice)
 {
@@ -118,13 +78,9 @@ void load_last_results()
         quiz.last_results[q] = QStringLiteral("0");
     if (!results_file_exists(quiz.student_name))
         return;
-    QFile file(resolve_path(results_file_name(quiz.student_name)));
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QStringList fields = input_fields(QString::fromUtf8(file.readAll()));
-    // Each record is two fields; a record cut short at the end of the file is not read.
-    for (int record = 0; record + 1 < fields.size() && record / 2 < 1000; record += 2)
-        quiz.last_results[record / 2 + 1] = plain(val(trim(fields[record])));
+    const QStringList values = read_results_file(quiz.student_name);
+    for (int q = 1; q <= values.size(); ++q)
+        quiz.last_results[q] = values[q - 1];
 }
 
 int question_at(int position)

@@ -9,9 +9,9 @@
 // then everything but A to Z, 0 to 9 and the blank becomes a blank (not trimmed).
 QString cleaned_student_name(const QString &typed);
 
-// last_results from the student's results file: every entry "0", then the first field
-// of each record, as the text of its number, for questions 1, 2, 3 ... A read error
-// keeps what was read so far.
+// last_results from the student's results file: every entry "0", then the file's values
+// (results_file_values) for questions 1, 2, 3 ... A file that cannot be read raises and
+// leaves every entry "0".
 void load_last_results();
 
 // The question number asked at a position of the quiz:

@@ -5,9 +5,8 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/text.h"
-#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 
 namespace {
 const QByteArray line_end = crlf.toLatin1();
@@ -32,25 +31,9 @@ QString html_text(const QString &text)
     return out;
 }
 
-QByteArray read_whole_file(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        raise_error(err_path_file_access);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        raise_error(err_path_file_access);
-    return bytes;
-}
-
-// Written beside the file and renamed over it only when complete. Unbuffered, so a
-// short write (a full disk) shows in the count: a buffered one is lost at the flush.
-void write_whole_file(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit())
-        raise_error(err_path_file_access);
-}
+// A history of thousands of quizzes is a few megabytes; a file beyond this is no history
+// to rewrite, and is left as it is.
+constexpr qint64 history_limit = 64 * 1024 * 1024;
 } // namespace
 
 QString history_header(const QString &student_name, const QString &test_name)
@@ -96,18 +79,10 @@ QString history_entry(const history_result &result)
     return entry + QStringLiteral("</table><p>&nbsp;</p>");
 }
 
-void add_history_entry(const QString &file_name, const QString &header, const QString &entry)
+QByteArray history_with_entry(QByteArray old, const QString &header, const QString &entry)
 {
-    const QString history = resolve_path(file_name);
-    // Read in full before anything is written: what cannot be read is never replaced.
-    QByteArray old = file_exists(history) ? read_whole_file(history) : QByteArray();
     if (old.isEmpty())
         old = header.toUtf8() + line_end;
-
-    // The work copy of the previous history. The new history is built from what was
-    // read, not from the work file, so a stale or half-written copy cannot leak in.
-    step(silent, [&] { write_whole_file(resolve_path(work_file), old); });
-
     // Line 1 is the header; the new entry goes right after it, every older line keeps
     // its bytes.
     qsizetype end = 0;
@@ -121,5 +96,22 @@ void add_history_entry(const QString &file_name, const QString &header, const QS
     QByteArray updated = old.left(end) + line_end + entry.toUtf8() + line_end + old.mid(rest);
     if (!updated.endsWith('\n') && !updated.endsWith('\r'))
         updated += line_end;
-    write_whole_file(history, updated);
+    return updated;
+}
+
+void add_history_entry(const QString &file_name, const QString &header, const QString &entry)
+{
+    const QString history = resolve_path(file_name);
+    // Read in full before anything is written: what cannot be read is never replaced.
+    QByteArray old;
+    if (file_exists(history)) {
+        old = read_file_start(history, history_limit + 1);
+        if (old.size() > history_limit)
+            raise_error(err_path_file_access, error_description(err_path_file_access) + QStringLiteral(": ")
+                                                  + QFileInfo(history).absoluteFilePath() + QStringLiteral(": too large to be a score history"));
+    }
+    // The work copy of the previous history. The new history is built from what was
+    // read, not from the work file, so a stale or half-written copy cannot leak in.
+    step(silent, [&] { replace_file(work_file, old.isEmpty() ? header.toUtf8() + line_end : old); });
+    replace_file(history, history_with_entry(old, header, entry));
 }

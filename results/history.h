@@ -1,6 +1,7 @@
 #pragma once
 // The student's score history: an HTML page per student and test, a header line and
 // one line per finished quiz, newest first.
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,10 @@ struct history_result {
 };
 // The entry line of one quiz; raises as percentage() does for a quiz of no questions.
 QString history_entry(const history_result &result);
+
+// The history with the entry put right after its first line (the header); an empty
+// history becomes the header and the entry. Every other line keeps its bytes.
+QByteArray history_with_entry(QByteArray old, const QString &header, const QString &entry);
 
 // Puts the entry right after the header of the history file, creating the file with
 // the header when it is missing. The previous history is kept in the work file

@@ -188,11 +188,16 @@ void results_window::calc_list()
 void results_window::save_history()
 {
     const QDateTime finished = now();
-    step(silent, [&] {
-        const history_result result{quiz.quiz_choice, quiz.right_count, quiz.quiz_length, finished, module_scores, module_names};
-        add_history_entry(history_file_name(quiz.student_name),
-                          history_header(quiz.student_name, test_descriptor.test_name), history_entry(result));
-    });
+    // A quiz of no questions has no percentage, and so no entry.
+    QString entry;
+    step(silent, [&] { entry = history_entry({quiz.quiz_choice, quiz.right_count, quiz.quiz_length, finished, module_scores, module_names}); });
+    if (entry.isEmpty())
+        return;
+    try {
+        add_history_entry(history_file_name(quiz.student_name), history_header(quiz.student_name, test_descriptor.test_name), entry);
+    } catch (const app_error &error) {
+        note_unsaved_file(log_contexts::save_history, error);
+    }
     // The same quiz in the student's progress, in a file of its own.
     step(silent, [&] {
         append_progress_record(quiz.student_name, finished_quiz_record(percentage(quiz.right_count, quiz.quiz_length), finished));

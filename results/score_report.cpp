@@ -6,13 +6,13 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/text.h"
-#include <QFile>
-#include <cmath>
 
 namespace {
 constexpr int err_division_by_zero = 11;
 constexpr int listed_categories = 40;
 const QString log_name = QStringLiteral("testing.log");
+// The first section is about 10 KB; a larger file is not the one just written.
+constexpr qint64 testing_log_limit = 1024 * 1024;
 
 // A number alone on a log line, as the print statement writes it: sign space, digits,
 // one trailing blank.
@@ -30,7 +30,7 @@ int percentage(int count, int total)
         raise_error(err_division_by_zero, QStringLiteral("Division by zero"));
     }
     const double share = static_cast<double>(count) / static_cast<double>(total);
-    return static_cast<int>(std::floor(share * 100));
+    return int_part(share * 100);
 }
 
 QString question_line(int position, int qid, const QString &text)
@@ -60,7 +60,7 @@ question_list list_questions(int filter)
 int position_of_line(const QString &line)
 {
     const qsizetype dot = line.indexOf(QLatin1Char('.'));
-    return static_cast<int>(val(dot < 0 ? line : line.left(dot)));
+    return whole_number(val(dot < 0 ? line : line.left(dot)));
 }
 
 void rebuild_wrong_list()
@@ -137,7 +137,7 @@ void write_testing_log_first_section()
 
 void append_testing_log_second_section()
 {
-    QFile file(resolve_path(log_name));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(testing_log_wrong_and_correct().toUtf8()) < 0)
-        raise_error(err_path_file_access);
+    // The log is replaced whole with its first section and the second, as every file is.
+    const QByteArray first = file_exists(log_name) ? read_file_start(log_name, testing_log_limit) : QByteArray();
+    replace_file(log_name, first + testing_log_wrong_and_correct().toUtf8());
 }

@@ -22,7 +22,8 @@ struct question_list {
 };
 question_list list_questions(int filter);
 
-// The quiz position a list line starts with: the number in front of its first ".".
+// The quiz position a list line starts with: the number in front of its first "."; Overflow
+// when that number is beyond any position.
 int position_of_line(const QString &line);
 
 // wrong_count and wrong_list: the qids answered wrong, in quiz sequence; the rest of

@@ -26,7 +26,8 @@ answer_content build_answer_content(const question_record &record)
     else if (verdict == verdict_right)
         line = QStringLiteral("Correct.") + QStringLiteral("<br>") + QStringLiteral("The answer(s): ");
     else
-        line = QStringLiteral("Incorrect.  Your answer was: ") + quiz.given_answers[quiz.current_question] + QStringLiteral("<br>")
+        // A typed answer is the student's text, never markup of the page.
+        line = QStringLiteral("Incorrect.  Your answer was: ") + quiz.given_answers[quiz.current_question].toHtmlEscaped() + QStringLiteral("<br>")
             + QStringLiteral("The correct answer(s): ");
     if (is_fill_in(record.kind)) {
         line += fix_image_path(record.answer[1]);

@@ -6,8 +6,6 @@
 #include "platform/files.h"
 #include "platform/maker.h"
 #include "platform/text.h"
-#include <QFile>
-#include <QTextStream>
 
 namespace {
 
@@ -219,13 +217,18 @@ QString exhibit_link_script()
 
 QString read_page_prefix()
 {
-    QFile file(resolve_path(app_state.app_dir + QStringLiteral("q_bottom.ini")));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        raise_error(err_file_not_found);
-    QTextStream in(&file);
+    // An installation file of a few lines: a larger one is read no further than this.
+    constexpr qint64 prefix_limit = 1024 * 1024;
+    QStringList lines = QString::fromUtf8(read_file_start(app_state.app_dir + QStringLiteral("q_bottom.ini"), prefix_limit))
+                            .split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast(); // the line end that closes the last line
     QString prefix;
-    while (!in.atEnd())
-        prefix += crlf + in.readLine();
+    for (QString &line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        prefix += crlf + line;
+    }
     return prefix;
 }
 

@@ -176,8 +176,8 @@ void question_window::build_menus()
 
     QMenu *opts = menuBar()->addMenu(QStringLiteral("&Options"));
     connect(action(opts, QStringLiteral("mnuSavefont"), QStringLiteral("Save Current Font Settings")), &QAction::triggered, this, [] {
-        save_setting(keys::savedfont, current_size_text());
-        save_setting(keys::savedfontname, app_state.font_name);
+        step(silent, [] { save_setting(keys::savedfont, current_size_text()); });
+        step(silent, [] { save_setting(keys::savedfontname, app_state.font_name); });
     });
     auto toggle = [this](QAction *item, int &option) {
         connect(item, &QAction::triggered, this, [item, &option] {
@@ -213,7 +213,7 @@ void question_window::build_menus()
     auto put_answer = [this](const QString &where) {
         mnu_answer_at_top->setChecked(where == QLatin1String("top"));
         mnu_answer_at_bottom->setChecked(where == QLatin1String("bottom"));
-        save_setting(keys::putanswer, where);
+        step(silent, [&] { save_setting(keys::putanswer, where); });
         test_descriptor.put_answer = where;
     };
     connect(mnu_answer_at_top, &QAction::triggered, this, [put_answer] { put_answer(QStringLiteral("top")); });
@@ -224,18 +224,18 @@ void question_window::build_menus()
     connect(mnu_outlookexpress, &QAction::triggered, this, [this] {
         mnu_outlookexpress->setChecked(true);
         mnu_webmail->setChecked(false);
-        save_setting(keys::mailtype, QStringLiteral("outlook"));
+        step(silent, [] { save_setting(keys::mailtype, QStringLiteral("outlook")); });
         quiz.mail_type = QStringLiteral("outlook");
     });
     mnu_webmail = action(mail, QStringLiteral("mnu_webmail"), QStringLiteral("Web Based Email"), true);
     connect(mnu_webmail, &QAction::triggered, this, [this] {
         mnu_outlookexpress->setChecked(false);
         mnu_webmail->setChecked(true);
-        save_setting(keys::mailtype, QStringLiteral("web"));
+        step(silent, [] { save_setting(keys::mailtype, QStringLiteral("web")); });
         QString address = get_setting(keys::email);
         while (address.isEmpty())
             address = input_box(QStringLiteral("Please Enter your Email Address."), QStringLiteral("Web Based Mail"));
-        save_setting(keys::email, address);
+        step(silent, [&] { save_setting(keys::email, address); });
         quiz.mail_type = QStringLiteral("web");
     });
     connect(action(mail, QStringLiteral("mnu_changeemailadd"), QStringLiteral("Change Email Address")), &QAction::triggered, this, [] {
@@ -243,7 +243,7 @@ void question_window::build_menus()
         QString address = input_box(QStringLiteral("Please Enter your Email Address."), QStringLiteral("Web Based Mail"), stored);
         if (address.isEmpty())
             address = stored;
-        save_setting(keys::email, address);
+        step(silent, [&] { save_setting(keys::email, address); });
     });
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -266,7 +266,7 @@ void question_window::form_load()
         browser_gap = design_height - twips(WebBrowser1->height());
         panel_width = twips(Frame1->width());
     });
-    step(quest_load, [] { app_state.font_size = static_cast<int>(val(get_setting(keys::savedfont))); });
+    step(quest_load, [] { app_state.font_size = whole_number(val(get_setting(keys::savedfont))); });
     step(quest_load, [] { app_state.font_name = get_setting(keys::savedfontname); });
     step(quest_load, [this] {
         for (int i = 0; i < 6; ++i)
@@ -281,8 +281,8 @@ void question_window::form_load()
                 return;
             }
         app_state.font_name = QStringLiteral("Times New Roman");
-        save_setting(keys::savedfontname, app_state.font_name);
         menufont[0]->setChecked(true);
+        save_setting(keys::savedfontname, app_state.font_name);
     });
     step(quest_load, [this] { mnuEmbed->setChecked(app_state.embed_player == 1); });
     step(quest_load, [this] {
@@ -516,16 +516,22 @@ void question_window::launch_exercise()
 void question_window::end_the_test()
 {
     step(silent, [] {
-        const int times = static_cast<int>(val(get_setting(keys::num_times, test_descriptor.test_id))) + 1;
+        // A count at the top of the range stays there: it never wraps to hide the feedback link.
+        const int times = whole_number(val(get_setting(keys::num_times, test_descriptor.test_id)) + 1);
         save_setting(keys::num_times, plain(times), test_descriptor.test_id);
     });
     --quiz.current_position;
-    step(silent, [] { write_results_file(); });
+    try {
+        write_results_file();
+    } catch (const app_error &error) {
+        note_unsaved_file(log_contexts::end_the_test, error);
+    }
     step(silent, [] {
         forms::unload(window_names::results);
         forms::show(window_names::results);
     });
     step(silent, [] { forms::call(window_names::results, "save_history"); });
+    step(silent, [] { tell_unsaved_files(); });
     step(silent, [this] {
         hide();
         forms::unload(form_name());
@@ -581,7 +587,7 @@ void question_window::redraw_same_question()
 void question_window::choose_font(int item)
 {
     app_state.font_name = menufont[item - 1]->text().isEmpty() ? QStringLiteral("Times New Roman") : menufont[item - 1]->text();
-    save_setting(keys::savedfontname, app_state.font_name);
+    step(silent, [] { save_setting(keys::savedfontname, app_state.font_name); });
     for (QAction *a : menufont)
         a->setChecked(false);
     menufont[item - 1]->setChecked(true);
@@ -591,7 +597,7 @@ void question_window::choose_font(int item)
 void question_window::choose_size(int item)
 {
     app_state.font_size = font_sizes[item - 1];
-    save_setting(keys::savedfont, current_size_text());
+    step(silent, [] { save_setting(keys::savedfont, current_size_text()); });
     for (QAction *a : menusize)
         a->setChecked(false);
     menusize[item - 1]->setChecked(true);

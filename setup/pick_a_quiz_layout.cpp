@@ -2,6 +2,7 @@
 #include "setup/pick_a_quiz_window.h"
 #include "setup/logo.h"
 #include "setup/study_saver_tab.h"
+#include "quiz/student_files.h"
 #include "platform/controls.h"
 #include "platform/geometry.h"
 #include "platform/window_names.h"
@@ -163,6 +164,7 @@ void pick_a_quiz_window::build_general_tab(QWidget *page)
     set_font(Label7, sans, 9.75, true);
     txtstudentname = make<QLineEdit>(Frame6, QStringLiteral("txtstudentname"), 240, 600, 3495, 405);
     txtstudentname->setAlignment(Qt::AlignCenter);
+    txtstudentname->setMaxLength(student_name_limit); // the student's file names must fit
     txtstudentname->setText(QStringLiteral("STUDENT"));
     txtstudentname->setToolTip(QStringLiteral("Type your name here to keep a record of your scores"));
     set_font(txtstudentname, sans, 9.75);

@@ -7,9 +7,11 @@
 #include "quiz/selection.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/settings.h"
 #include "platform/text.h"
 #include "platform/window_names.h"
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
@@ -79,7 +81,15 @@ void pick_a_quiz_window::minute_scroll_change(int value)
 
 void pick_a_quiz_window::save_settings()
 {
-    step(silent, [this] { save_option_settings(read_options()); });
+    try {
+        save_option_settings(read_options());
+    } catch (const app_error &) {
+        step(silent, [] {
+            message_box(QStringLiteral("User Settings could not be saved: the settings folder \"%1\" cannot be written.")
+                            .arg(QDir::toNativeSeparators(settings_folder())));
+        });
+        return;
+    }
     step(silent, [] { message_box(QStringLiteral("User Settings have been saved.")); });
 }
 

@@ -260,15 +260,18 @@ void pick_a_quiz_window::ask_count_scroll_change(int value)
     ask_count_scroll_last = value;
 }
 
+// View and Reset find the student's files by the name the quiz start cleans the typed
+// name into, the name the files were written under.
 void pick_a_quiz_window::view_history()
 {
     step(silent, [this] {
-        if (!history_file_exists(quiz.student_name)) {
+        const QString files_name = cleaned_student_name(quiz.student_name);
+        if (!history_file_exists(files_name)) {
             message_box(QStringLiteral("No history found for user ") + quiz.student_name
                         + QStringLiteral(".  Please take a quiz first and try again."));
             return;
         }
-        open_document(this, history_file_name(quiz.student_name), show_maximised);
+        open_document(this, history_file_name(files_name), show_maximised);
     });
 }
 
@@ -288,10 +291,23 @@ void pick_a_quiz_window::reset_user_history()
         step(silent, [] { message_box(QStringLiteral("History NOT cleared.")); });
         return;
     }
-    step(silent, [] { delete_student_files(quiz.student_name); });
-    step(silent, [] { delete_progress_file(quiz.student_name); });
+    int deleted = 0;
+    QString failure;
+    try {
+        const QString name = cleaned_student_name(quiz.student_name);
+        deleted = delete_student_files(name) + delete_progress_file(name);
+    } catch (const app_error &error) {
+        failure = error.description;
+    }
     step(silent, [] { load_last_results(); });
-    step(silent, [] { message_box(quiz.student_name + QStringLiteral(" history has been cleared.")); });
+    step(silent, [&] {
+        if (!failure.isEmpty())
+            message_box(QStringLiteral("The history of ") + quiz.student_name + QStringLiteral(" could not be cleared:\n\n") + failure);
+        else if (deleted == 0)
+            message_box(QStringLiteral("No history found for user ") + quiz.student_name + QStringLiteral(", so there was nothing to clear."));
+        else
+            message_box(quiz.student_name + QStringLiteral(" history has been cleared."));
+    });
 }
 
 void pick_a_quiz_window::exit_program()

@@ -2,13 +2,13 @@
 #include "banks/records.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/maker.h"
 #include "platform/shell.h"
 #include "platform/text.h"
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -19,6 +19,8 @@
 #include <memory>
 
 namespace {
+
+constexpr qint64 download_limit = 64 * 1024;
 
 // The downloaded text written as one quoted string and a line end. Line ends that close
 // the download are dropped first: a version file ending in a line end would otherwise
@@ -66,15 +68,24 @@ QString download_text(const QUrl &address, int timeout_ms)
     deadline.setSingleShot(true);
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    // A version text is a few bytes: an answer announced or grown past the cap is no
+    // version file, and is dropped before it is held.
+    bool too_large = false;
+    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
+        if (received > download_limit || total > download_limit) {
+            too_large = true;
+            loop.quit();
+        }
+    });
     deadline.start(timeout_ms);
     // The check blocks the program as the transfer control did: no clicks meanwhile.
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!reply->isFinished()) {
+    if (too_large || !reply->isFinished()) {
         reply->abort();
         return {};
     }
-    if (reply->error() != QNetworkReply::NoError)
+    if (reply->error() != QNetworkReply::NoError || reply->bytesAvailable() > download_limit)
         return {};
     return QString::fromUtf8(reply->readAll());
 }
@@ -103,14 +114,8 @@ void check_for_upgrade(QWidget *owner, int timeout_ms)
     // the downloaded text to be read as the file would be.
     QString version = version_in_download(downloaded);
     step(silent, [&] {
-        QFile out(version_file_path());
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(version_file_content(downloaded)) < 0)
-            raise_error(err_path_file_access);
-        out.close();
-        QFile in(version_file_path());
-        if (!in.open(QIODevice::ReadOnly))
-            raise_error(err_path_file_access);
-        version = last_line_unquoted(QString::fromUtf8(in.readAll()));
+        replace_file(version_file_path(), version_file_content(downloaded));
+        version = last_line_unquoted(QString::fromUtf8(read_file_start(version_file_path(), 4 * download_limit)));
     });
 
     switch (judge_version(version, test_descriptor.release)) {

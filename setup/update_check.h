@@ -5,7 +5,8 @@ class QUrl;
 class QWidget;
 
 // The body of a web address, fetched while the caller waits; empty when the transfer
-// fails, is refused or takes longer than the time-out.
+// fails, is refused, takes longer than the time-out or grows past 64 KiB (it is then
+// broken off).
 QString download_text(const QUrl &address, int timeout_ms);
 
 // The version as read back from "Version.txt" written with the downloaded text: the

@@ -135,8 +135,13 @@ int main(int argc, char *argv[])
 
     QLockFile lock(study_saver_lock_path());
     lock.setStaleLockTime(0); // the saver holds it for the whole session; only a dead holder frees it
-    if (!lock.tryLock(0))
-        return 0; // already watching this session
+    if (!lock.tryLock(0)) {
+        if (lock.error() == QLockFile::LockFailedError)
+            return 0; // already watching this session
+        return give_up(QStringLiteral("The study saver cannot create its lock file \"%1\", which keeps it from running twice in "
+                                      "a session, so it does not run. Check that the folder can be written.")
+                           .arg(QDir::toNativeSeparators(study_saver_lock_path())));
+    }
 
     if (get_setting(keys::which_test).isEmpty() || get_setting(keys::where_test).isEmpty())
         return give_up(QStringLiteral("No practice test has been chosen for the study saver. Open the practice test, go to the "

@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <QLockFile>
 #include <QProcess>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -70,6 +72,26 @@ TEST_F(saver_program, a_second_one_leaves_the_watch_to_the_first)
     ASSERT_TRUE(result.finished);
     EXPECT_EQ(result.exit_code, 0);
     EXPECT_EQ(result.errors, QString()) << "not even the missing test is its concern";
+}
+
+// A lock file that cannot be made (here: no byte may be written, as on a full disk) is no
+// sign of another saver: the saver says why it does not run and fails.
+TEST_F(saver_program, a_lock_that_cannot_be_made_is_told_not_taken_for_another_saver)
+{
+    choose_test();
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto *const old_handler = std::signal(SIGXFSZ, SIG_IGN); // inherited: the write fails instead
+    rlimit nothing = saved;
+    nothing.rlim_cur = 0;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &nothing), 0);
+    const outcome result = run();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, old_handler);
+    ASSERT_TRUE(result.finished);
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_TRUE(result.errors.contains(QStringLiteral("cannot create its lock file"))) << result.errors.toStdString();
+    EXPECT_TRUE(result.errors.contains(study_saver_lock_path())) << result.errors.toStdString();
 }
 
 TEST_F(saver_program, without_a_way_to_tell_idle_time_it_says_so_once_and_frees_its_lock)

@@ -87,6 +87,24 @@ TEST_F(flashcards_set_as_default, stores_the_test_registers_and_starts_the_saver
     EXPECT_EQ(sandbox.dialogs.messages[0].title, QStringLiteral("Kelvo Study Saver"));
 }
 
+// The saver finds its test only in the settings: settings that cannot be stored leave the
+// saver unset, and the student is told, never that it now runs.
+TEST_F(flashcards_set_as_default, settings_that_cannot_be_stored_are_told_and_nothing_is_registered)
+{
+    install_saver_file();
+    QDir().mkpath(QFileInfo(settings_folder()).absolutePath());
+    {
+        QFile blocker(settings_folder());
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the settings folder would be
+    }
+    install_study_saver();
+    const QString told = only_message(sandbox.dialogs.messages);
+    EXPECT_TRUE(told.startsWith(QStringLiteral("The study saver could not be set"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(settings_folder())) << told.toStdString();
+    EXPECT_FALSE(QFile::exists(entry_file()));
+    EXPECT_TRUE(sandbox.shell.started_lines.empty());
+}
+
 TEST_F(flashcards_set_as_default, a_running_saver_is_not_started_again)
 {
     install_saver_file();

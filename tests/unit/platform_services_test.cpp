@@ -7,6 +7,7 @@
 #include "tests/support/program_sandbox.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -102,4 +103,17 @@ TEST_F(settings, a_hand_edited_value_reads_as_written)
     write(settings_folder() + QStringLiteral("/zuzevevez.ini"), "[stuff]\nanswerwhenright=1\nbackb= 1\n");
     EXPECT_EQ(get_setting(keys::answerwhenright), QStringLiteral("1"));
     EXPECT_EQ(get_setting(keys::backb).trimmed(), QStringLiteral("1"));
+}
+
+TEST_F(settings, a_store_that_cannot_be_written_raises_naming_its_file)
+{
+    QDir().mkpath(QFileInfo(settings_folder()).absolutePath());
+    write(settings_folder(), "a file where the settings folder would be");
+    try {
+        save_setting(keys::studentname, QStringLiteral("BOB"));
+        ADD_FAILURE() << "a setting that was not stored passed for stored";
+    } catch (const app_error &e) {
+        EXPECT_EQ(e.number, err_path_file_access);
+        EXPECT_TRUE(e.description.contains(QStringLiteral("zuzevevez.ini"))) << e.description.toStdString();
+    }
 }

@@ -1,6 +1,8 @@
 #include "platform/errors.h"
 #include "platform/text.h"
 #include <gtest/gtest.h>
+#include <cmath>
+#include <limits>
 
 struct number_case {
     double value;
@@ -67,4 +69,28 @@ TEST(trimming, removes_blanks_only)
     EXPECT_EQ(trim(QStringLiteral("\ta ")), QStringLiteral("\ta"));
     EXPECT_EQ(ltrim(QStringLiteral("  a ")), QStringLiteral("a "));
     EXPECT_EQ(rtrim(QStringLiteral("  a ")), QStringLiteral("  a"));
+}
+
+// Stored and typed numbers reach ints only through whole_number: nothing out of range is
+// cast (which would be undefined), it raises Overflow instead.
+TEST(whole_number, drops_the_fraction_and_rejects_what_no_int_holds)
+{
+    const std::pair<double, int> in_range[] = {
+        {12.9, 12}, {-3.5, -3}, {2147483647.0, 2147483647}, {-2147483648.0, -2147483647 - 1}, {0.0, 0},
+    };
+    for (const auto &[value, expected] : in_range)
+        EXPECT_EQ(whole_number(value), expected) << value;
+    const double infinity = std::numeric_limits<double>::infinity();
+    const double beyond[] = {1e99, -1e99, 2147483648.0, -2147483649.0, 1e18, infinity, -infinity, std::nan("")};
+    for (const double value : beyond) {
+        try {
+            whole_number(value);
+            ADD_FAILURE() << "no overflow for " << value;
+        } catch (const app_error &e) {
+            EXPECT_EQ(e.number, err_overflow) << value;
+        }
+    }
+    EXPECT_THROW(int_part(1e18), app_error);
+    for (const char *stored : {"1e99", "1e999", "-1e400", "2147483648"})
+        EXPECT_THROW(whole_number(val(QString::fromLatin1(stored))), app_error) << stored;
 }

@@ -5,6 +5,7 @@
 #include "tests/support/working_folder.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -124,6 +125,42 @@ TEST_F(results_history_file, a_failed_write_leaves_the_previous_history_intact)
     EXPECT_EQ(contents(name), before);
     EXPECT_EQ(contents(QStringLiteral("temp.hist")), before);
     EXPECT_EQ(QDir().entryList(QDir::Files).size(), 2) << "no half-written file left behind";
+}
+
+// A file far larger than any history (here a 64 MiB hole) is not read whole nor rewritten:
+// the entry fails aloud and the file stays as it was.
+TEST_F(results_history_file, a_file_too_large_for_a_history_is_left_alone)
+{
+    const QString name = QStringLiteral("history.48101.BOB.htm");
+    {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("header\r\n");
+        ASSERT_TRUE(file.resize(64 * 1024 * 1024 + 1));
+    }
+    try {
+        add_history_entry(name, QStringLiteral("header"), QStringLiteral("new"));
+        ADD_FAILURE() << "an entry that was not added passed for added";
+    } catch (const app_error &e) {
+        EXPECT_TRUE(e.description.contains(QStringLiteral("too large"))) << e.description.toStdString();
+    }
+    EXPECT_EQ(QFileInfo(name).size(), 64 * 1024 * 1024 + 1);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("temp.hist")));
+}
+
+// The history as the entry's writer builds it: line 1 stays, the entry is line 2, and every
+// byte after line 1 follows unchanged, whatever the file holds.
+TEST(results_history_with_entry, keeps_every_older_byte)
+{
+    const std::pair<QByteArray, QByteArray> cases[] = {
+        {"", "H\r\nE\r\n"},
+        {"head", "head\r\nE\r\n"},
+        {"head\rold", "head\r\nE\r\nold\r\n"},
+        {"head\r\n\r\nold\r\n", "head\r\nE\r\n\r\nold\r\n"},
+        {QByteArray("h\0x\nold", 7), QByteArray("h\0x\r\nE\r\nold\r\n", 13)},
+    };
+    for (const auto &[old, expected] : cases)
+        EXPECT_EQ(history_with_entry(old, QStringLiteral("H"), QStringLiteral("E")), expected) << old.toStdString();
 }
 
 } // namespace

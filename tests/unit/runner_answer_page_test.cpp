@@ -59,6 +59,16 @@ TEST_F(answer_page_test, fill_in_and_exercises)
     EXPECT_EQ(build_answer_content(record).text, "Because.<br><br>ref(1)");
 }
 
+TEST_F(answer_page_test, a_typed_answer_shows_as_typed_never_as_markup)
+{
+    record.kind = QStringLiteral("fill_in_the_blank");
+    record.answer[1] = QStringLiteral("chmod");
+    record.result = 2;
+    quiz.given_answers[9] = QStringLiteral("<img src=x onerror=alert(1)> & \"ls\"");
+    EXPECT_TRUE(build_answer_content(record).text.startsWith(
+        QStringLiteral("Incorrect.  Your answer was: &lt;img src=x onerror=alert(1)&gt; &amp; &quot;ls&quot;<br>")));
+}
+
 TEST_F(answer_page_test, web_link_takes_the_last_address)
 {
     const std::pair<const char *, const char *> cases[] = {

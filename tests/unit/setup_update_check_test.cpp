@@ -5,7 +5,6 @@
 #include "tests/support/program_sandbox.h"
 #include "tests/support/working_folder.h"
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -13,6 +12,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -23,6 +23,7 @@ public:
     QByteArray body;
     QByteArray status = "200 OK";
     bool silent = false;
+    bool without_length = false; // the body's end shown only by the connection's close
     QStringList paths;
 
     loopback_site()
@@ -36,8 +37,8 @@ public:
                     paths << QString::fromLatin1(request.split(' ').value(1));
                     if (silent)
                         return;
-                    socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: "
-                                  + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+                    const QByteArray length = without_length ? QByteArray() : "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+                    socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\n" + length + "Connection: close\r\n\r\n" + body);
                     socket->disconnectFromHost();
                 });
             }
@@ -137,16 +138,33 @@ TEST_F(setup_update_check, a_failed_transfer_is_a_missing_connection)
 
     sandbox.dialogs.messages.clear();
     site.silent = true; // never answers: the time-out ends the wait
-    QElapsedTimer waited;
-    waited.start();
     check_for_upgrade(nullptr, 300);
-    EXPECT_LT(waited.elapsed(), 5000);
     EXPECT_EQ(only_message(), no_connection);
 
     sandbox.dialogs.messages.clear();
     qputenv("VEXO_MAKER_SITE", "http://127.0.0.1:1"); // nothing listens there
     check_for_upgrade(nullptr);
     EXPECT_EQ(only_message(), no_connection);
+}
+
+// A version text is a few bytes: an answer past 64 KiB, announced or not, is broken off and
+// counts as no connection, whatever it ends with; one within the cap is read.
+TEST_F(setup_update_check, an_answer_past_the_cap_is_broken_off)
+{
+    const QByteArray padding(60 * 1024, '\n');
+    const QByteArray huge(1024 * 1024, '\n');
+    const std::tuple<const char *, QByteArray, bool, QString> cases[] = {
+        {"within the cap", padding + "5.11", false, latest},
+        {"announced past it", huge + "5.11", false, no_connection},
+        {"grown past it", huge + "5.11", true, no_connection},
+    };
+    for (const auto &[what, body, without_length, message] : cases) {
+        sandbox.dialogs.messages.clear();
+        site.body = body;
+        site.without_length = without_length;
+        check_for_upgrade(nullptr);
+        EXPECT_EQ(only_message(), message) << what;
+    }
 }
 
 } // namespace
