@@ -12,6 +12,7 @@ class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class manual_links_label;
 class saver_canvas;
 class saver_panel;
 class window_timer;
@@ -57,6 +58,7 @@ private:
     QPlainTextEdit *Text1;
     QPushButton *cmd_main, *Command3;
     QLabel *Label2;
+    manual_links_label *lbl_manual_pages; // under the answer, between the buttons
 
     bool saver_mode_ = false;
     card_order_list card_order_;

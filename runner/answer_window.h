@@ -17,8 +17,13 @@ public:
 public slots:
     void HTML_Click1(const QString &argument);
     void Command2_Click();
+    // A manual page the reference names was clicked: the page as "name(section)".
+    void manual_page_click(const QString &page);
 
 private:
+    void link_manual_pages();
+
+    QString reference_;
     html_view *Text1;
     QWidget *Frame1;
     QPushButton *Command1, *webcmd, *Command2, *Closeb;
