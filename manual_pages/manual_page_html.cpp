@@ -11,9 +11,9 @@ const QString head_start = QStringLiteral(
     " background: #ffffff; }"
     "h1 { font-size: 1.5em; } h2 { font-size: 1.15em; border-bottom: 1px solid #c9d4e3; padding-bottom: 0.15em; }"
     "a { color: #14548c; } pre, code, tt { font-family: 'DejaVu Sans Mono', 'Liberation Mono', monospace; }"
-    "pre.manual_text { margin: 0; line-height: 1.25; }"
+    "pre.manual_text { margin: 0; line-height: 1.25; white-space: pre-wrap; font-size: %1px; }"
     "p.notice { font-size: 1.1em; font-weight: bold; } p.reference { color: #44536a; } p.cut { color: #a00000; }"
-    "</style>");
+    "</style>").arg(manual_text_pixels);
 
 QString escaped(const QString &text)
 {

@@ -5,6 +5,10 @@
 #include "manual_pages/man_command.h"
 #include "manual_pages/package_lookup.h"
 
+// The size of the plain text of a page, in CSS pixels: man lays it out for as many
+// characters of it as fit the window.
+inline constexpr int manual_text_pixels = 14;
+
 // The page man gave, made into the document shown.
 QString shown_manual_page(const man_page &page, const manual_reference &reference);
 // A page that is not installed: where it would come from, as far as this computer can tell,

@@ -257,10 +257,10 @@ void manual_page_window::show_document(const QString &html)
 
 int manual_page_window::columns() const
 {
-    // The page's own fixed-width font at the browser's size for it, less the page margins
-    // and the scroll bar.
+    // The plain text's fixed-width font at its size in the page, less the page margins and
+    // the scroll bar.
     QFont font(QStringLiteral("DejaVu Sans Mono"));
-    font.setPixelSize(13);
+    font.setPixelSize(manual_text_pixels);
     const double character = QFontMetricsF(font).horizontalAdvance(QLatin1Char('m')) * zoom_factors[zoom_step_];
     return static_cast<int>((page_view->width() - 64) / character);
 }
