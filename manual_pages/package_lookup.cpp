@@ -1,5 +1,6 @@
 #include "manual_pages/package_lookup.h"
 #include "manual_pages/capped_process.h"
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -58,12 +59,11 @@ QStringList contents_lists(const QString &apt_lists)
 // apt's helper reads a list however apt compressed it; grep keeps the lines that can be
 // the page's, each checked here before it is believed. Nullopt when the list could not be
 // read whole.
-std::optional<QStringList> packages_in_contents(const QString &list, const QString &file)
+std::optional<QStringList> packages_in_contents(const QString &list, const QString &file, int time_ms)
 {
     const process_result found = run_capped({{apt_helper, {QStringLiteral("cat-file"), list}},
                                              {grep, {QStringLiteral("-F"), QStringLiteral("-e"), file.mid(1)}}},
-                                            QProcessEnvironment::systemEnvironment(), QDir::rootPath(),
-                                            {contents_output_cap, contents_time_cap_ms});
+                                            QProcessEnvironment::systemEnvironment(), QDir::rootPath(), {contents_output_cap, time_ms});
     // grep ends with 1 when no line matched.
     if (found.how != process_result::ending::finished || found.upstream_failed || (found.exit_code != 0 && found.exit_code != 1))
         return std::nullopt;
@@ -110,8 +110,10 @@ package_finding find_providing_package(const manual_reference &page, const packa
     finding.installed = installed_packages_with(file, sources.dpkg_info);
     const QStringList lists = contents_lists(sources.apt_lists);
     finding.contents_read = !lists.isEmpty();
+    const QDeadlineTimer deadline(contents_time_cap_ms);
     for (const QString &list : lists) {
-        const std::optional<QStringList> packages = packages_in_contents(list, file);
+        const int time_left = static_cast<int>(deadline.remainingTime());
+        const std::optional<QStringList> packages = time_left > 0 ? packages_in_contents(list, file, time_left) : std::nullopt;
         if (!packages) {
             finding.contents_read = false;
             continue;

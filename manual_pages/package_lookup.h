@@ -28,6 +28,6 @@ QStringList packages_in_contents_line(const QString &line, const QString &file);
 
 package_finding find_providing_package(const manual_reference &page, const package_sources &sources = {});
 
-// The bounds of reading one of apt's file lists.
+// The bounds of reading apt's file lists: the lines kept of each, and the time for all.
 inline constexpr qint64 contents_output_cap = 64 * 1024;
-inline constexpr int contents_time_cap_ms = 20000;
+inline constexpr int contents_time_cap_ms = 30000;
