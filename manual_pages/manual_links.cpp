@@ -7,6 +7,8 @@
 #include <QJsonObject>
 
 namespace {
+const QString link_id_prefix = QStringLiteral("manual_page_");
+
 // The links in a page: the page's own link colour, underlined with dots as a look-up;
 // plain text on paper.
 const QString link_style = QStringLiteral(
@@ -31,7 +33,7 @@ QStringList manual_pages_in(const QString &reference_text)
 
 QString manual_link_id(int place)
 {
-    return QStringLiteral("manual_page_%1").arg(place);
+    return link_id_prefix + QString::number(place);
 }
 
 QString manual_link_script(const QString &reference_text)
@@ -65,7 +67,7 @@ QString manual_link_script(const QString &reference_text)
                "  range.surroundContents(link); }"
                " return pages.length;"
                "})(%1, %2, %3, %4)")
-        .arg(json(reference_text), json(pages), json(link_style), json(manual_link_id(1).chopped(1)));
+        .arg(json(reference_text), json(pages), json(link_style), json(link_id_prefix));
 }
 
 void open_manual_page(const QString &page, const QString &reference_text)
