@@ -23,9 +23,9 @@ public slots:
 private:
     void link_manual_pages();
 
-    QString reference_;
     html_view *Text1;
     QWidget *Frame1;
     QPushButton *Command1, *webcmd, *Command2, *Closeb;
     int width_gap = 0, height_gap = 0;
+    QString reference_; // the reference of the page on show, for its manual-page links
 };
