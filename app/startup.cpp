@@ -3,6 +3,7 @@
 #include "app/loading_window.h"
 #include "app/welcome_window.h"
 #include "flashcards/windows.h"
+#include "manual_pages/windows.h"
 #include "progress/windows.h"
 #include "results/windows.h"
 #include "runner/windows.h"
@@ -22,6 +23,7 @@ void register_program_windows()
     register_results_windows();
     register_flashcards_windows();
     register_progress_windows();
+    register_manual_pages_windows();
 }
 
 void start_program()

@@ -1,6 +1,7 @@
 cmake_minimum_required(VERSION 3.25)
 # Fails when a source file includes a header its folder's layer may not use.
-#   platform  <-  banks  <-  quiz, study  <-  the window folders (app, setup, runner, results, flashcards, progress)
+#   platform  <-  banks  <-  quiz, study  <-  the window folders (app, setup, runner, results, flashcards,
+#                                             progress, manual_pages)
 # A window folder includes another window folder only through that folder's public headers
 # below. The saver program (flashcards/saver) uses its own folder and the settings store.
 # Run as: cmake -DSOURCE_DIR=<source folder> -P check_layers.cmake
@@ -9,7 +10,7 @@ set(layer_platform 0)
 set(layer_banks 1)
 set(layer_quiz 2)
 set(layer_study 2)
-set(window_folders app setup runner results flashcards progress)
+set(window_folders app setup runner results flashcards progress manual_pages)
 foreach(folder IN LISTS window_folders)
   set(layer_${folder} 3)
 endforeach()
@@ -18,6 +19,8 @@ set(public_headers
   app/startup.h
   flashcards/study_saver.h
   flashcards/windows.h
+  manual_pages/manual_links.h
+  manual_pages/windows.h
   progress/progress_file.h
   progress/progress_record.h
   progress/windows.h

@@ -228,9 +228,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.kelvo.example)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, xdg-utils")
 # The score-history report opens in the web browser; on a Wayland desktop Qt draws
-# through its Wayland plugin rather than XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "firefox-esr | www-browser, qt6-wayland")
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xchm")
+# through its Wayland plugin rather than XWayland; the references open the manual pages
+# through man, as HTML where groff's HTML output is installed.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "firefox-esr | www-browser, qt6-wayland, man-db")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xchm, groff")
 include(CPack)
 
 # --- Tests ---------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "flashcards/presenter_artwork.h"
 #include "flashcards/saver_widgets.h"
 #include "flashcards/study_mode.h"
+#include "manual_pages/manual_links.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/error_log.h"
@@ -101,6 +102,13 @@ security_window::security_window() : form(window_names::flash_cards)
     Label2->setAlignment(Qt::AlignCenter);
     set_font(Label2, sans, 8.25);
     set_fore_color(Label2, white);
+    lbl_manual_pages = make<manual_links_label>(canvas, QStringLiteral("lbl_manual_pages"), 4800, 6855, 3975, 375);
+    lbl_manual_pages->setAlignment(Qt::AlignCenter);
+    set_font(lbl_manual_pages, arial, 9, true);
+    QPalette links = lbl_manual_pages->palette();
+    links.setColor(QPalette::WindowText, white);
+    links.setColor(QPalette::Link, QColor(255, 230, 128));
+    lbl_manual_pages->setPalette(links);
 
     // The border of the borderless window: four lines 5 pixels wide along its edges.
     const int w = px(9165), h = px(presenter_height), t = 5;
@@ -245,10 +253,12 @@ void security_window::cmd_main_click()
         step(silent, [this] { card_question_ = card_order_[card_index_]; });
         step(silent, [this] { card_text_ = question_card_text(card_question_, question_table[card_question_].text); });
         step(silent, [this] { cmd_main->setText(QStringLiteral("Show Answer")); });
+        step(silent, [this] { lbl_manual_pages->hide(); });
         showing_question_ = true;
     } else {
         step(silent, [this] { card_text_ += answer_card_text(question_table[card_question_]); });
         step(silent, [this] { cmd_main->setText(QStringLiteral("Show Next Question")); });
+        step(silent, [this] { lbl_manual_pages->show_reference(question_table[card_question_].reference); });
         showing_question_ = false;
         ++card_index_;
     }

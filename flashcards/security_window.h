@@ -12,6 +12,7 @@ class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class manual_links_label;
 class saver_canvas;
 class saver_panel;
 class study_mode;
@@ -62,6 +63,7 @@ private:
     QPushButton *cmd_main, *Command3;
     QLabel *Label2;
     study_mode *study_;
+    manual_links_label *lbl_manual_pages; // under the answer, beside the study-mode box
 
     bool saver_mode_ = false;
     card_order_list card_order_;

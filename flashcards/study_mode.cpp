@@ -102,7 +102,7 @@ int line_count(const QString &text)
 study_mode::study_mode(const presenter_controls &presenter) : QObject(presenter.window), presenter_(presenter)
 {
     QWidget *canvas = presenter_.canvas;
-    chk_study_mode = make<QCheckBox>(canvas, QStringLiteral("chk_study_mode"), 360, 6855, 8415, 375);
+    chk_study_mode = make<QCheckBox>(canvas, QStringLiteral("chk_study_mode"), 360, 6855, 4335, 375);
     chk_study_mode->setText(QStringLiteral("Study mode: cards I need to review first"));
     chk_study_mode->setAccessibleName(chk_study_mode->text());
     chk_study_mode->setToolTip(QStringLiteral("Rate each card after its answer; the cards you need to review come back first"));

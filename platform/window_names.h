@@ -14,4 +14,5 @@ inline const QString diagram = QStringLiteral("Diagram");
 inline const QString results = QStringLiteral("finalscore");
 inline const QString flash_cards = QStringLiteral("sec_form");
 inline const QString progress = QStringLiteral("progress");
+inline const QString manual_page = QStringLiteral("manpage");
 } // namespace window_names

@@ -2,6 +2,7 @@
 #include "runner/answer_display.h"
 #include "runner/answer_page.h"
 #include "runner/question_page.h"
+#include "manual_pages/manual_links.h"
 #include "banks/globals.h"
 #include "banks/records.h"
 #include "platform/controls.h"
@@ -96,10 +97,28 @@ void answer_window::set_wow_explanation_html(const QString &content)
     step(silent, [this] { Text1->navigate_and_wait(QStringLiteral("FILE://") + app_state.media_dir + QStringLiteral("blank.htm"), 2000); });
     step(silent, [&] { Text1->write_document(app_state.page_head + page + QStringLiteral("</body></html>")); });
     step(silent, [this] { Text1->add_style_sheet(answer_page_look); });
+    step(silent, [this] { link_manual_pages(); });
     step(silent, [this] {
         for (int n = 1; n <= 3; ++n)
             Text1->attach_click_relay(QStringLiteral("Exhibit%1").arg(n), this, "HTML_Click1", QString::number(n));
     });
+}
+
+// The pages the reference names open in the manual-page window; the page's text stays as
+// written, the links are laid over it in the live document.
+void answer_window::link_manual_pages()
+{
+    reference_ = current_record.reference;
+    const QStringList pages = manual_pages_in(reference_);
+    if (pages.isEmpty() || Text1->evaluate(manual_link_script(reference_)).toInt() != pages.size())
+        return;
+    for (int i = 0; i < pages.size(); ++i)
+        Text1->attach_click_relay(manual_link_id(i + 1), this, "manual_page_click", pages[i]);
+}
+
+void answer_window::manual_page_click(const QString &page)
+{
+    step(silent, [&] { open_manual_page(page, reference_); });
 }
 
 void answer_window::show_web_link(const QString &content)

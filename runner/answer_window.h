@@ -17,10 +17,15 @@ public:
 public slots:
     void HTML_Click1(const QString &argument);
     void Command2_Click();
+    // A manual page the reference names was clicked: the page as "name(section)".
+    void manual_page_click(const QString &page);
 
 private:
+    void link_manual_pages();
+
     html_view *Text1;
     QWidget *Frame1;
     QPushButton *Command1, *webcmd, *Command2, *Closeb;
     int width_gap = 0, height_gap = 0;
+    QString reference_; // the reference of the page on show, for its manual-page links
 };

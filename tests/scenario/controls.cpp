@@ -31,7 +31,7 @@ const QStringList &window_names()
         QStringLiteral("Welcome"),  QStringLiteral("loading"),  QStringLiteral("About1"),
         QStringLiteral("pick_a_quiz"), QStringLiteral("quest3"), QStringLiteral("theanswer"),
         QStringLiteral("finalscore"), QStringLiteral("sec_form"), QStringLiteral("Exhibit"),
-        QStringLiteral("Diagram"), QStringLiteral("progress")};
+        QStringLiteral("Diagram"), QStringLiteral("progress"), QStringLiteral("manpage")};
     return names;
 }
 
