@@ -1,5 +1,5 @@
 #include "app/command_options.h"
-#include "banks/bank_data.h"
+#include "banks/known_banks.h"
 #include <QCommandLineParser>
 
 namespace {

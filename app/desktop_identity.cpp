@@ -1,5 +1,5 @@
 #include "app/desktop_identity.h"
-#include "banks/bank_data.h"
+#include "banks/known_banks.h"
 #include "banks/bank_loader.h"
 #include <QGuiApplication>
 

@@ -1,4 +1,5 @@
 #include "banks/bank_loader.h"
+#include "banks/known_banks.h"
 #include "banks/records.h"
 #include "platform/dialogs.h"
 #include "platform/program.h"

@@ -4,7 +4,7 @@
 #include "tests/scenario/expectations.h"
 #include "tests/scenario/scenario_error.h"
 #include "tests/scenario/settle.h"
-#include "banks/bank_data.h"
+#include "banks/known_banks.h"
 #include "app/startup.h"
 #include "banks/records.h"
 #include "platform/clock.h"

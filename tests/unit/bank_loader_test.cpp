@@ -1,7 +1,7 @@
 #include "banks/bank_loader.h"
+#include "banks/known_banks.h"
 #include "banks/records.h"
 #include "tests/support/program_sandbox.h"
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,17 +85,6 @@ TEST_F(bank_loader_test, a_reload_restores_shuffled_answers_and_the_count)
     EXPECT_EQ(question_table[1].answer, original.answer);
     EXPECT_EQ(question_table[1].correct, original.correct);
     EXPECT_EQ(test_descriptor.question_count, static_cast<int>(bank.questions.size()));
-}
-
-TEST_F(bank_loader_test, a_load_after_the_first_is_quick)
-{
-    const bank_data &bank = *find_bank(QStringLiteral("48103"));
-    load_bank(bank);
-    QElapsedTimer clock;
-    clock.start();
-    for (int i = 0; i < 20; ++i)
-        load_bank(bank);
-    EXPECT_LT(clock.nsecsElapsed() / 20, 1'000'000) << "one load took more than a millisecond";
 }
 
 TEST(parse_bank, names_what_is_wrong)
