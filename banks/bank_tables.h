@@ -1,12 +1,14 @@
 #pragma once
-// The built-in banks as tables compiled into the program: written at build time from the
-// bank files (banks/data/*.json) by make_bank_tables, once the bank checker has passed
-// them. Constant data: nothing runs to make them, and the texts are read in place.
+// A bank as tables of texts, the shape the records are loaded from. The built-in banks are
+// such tables compiled into the program: written at build time from the bank files
+// (banks/data/*.json) by make_bank_tables once the bank checker has passed them, constant
+// data that nothing runs to make and whose texts are read where they lie. A bank file read
+// at run time (a test's) is made into the same shape over its own texts.
 #include <QStringView>
 #include <array>
 #include <span>
 
-struct compiled_question {
+struct question_row {
     QStringView kind;
     int category;
     QStringView text;
@@ -24,7 +26,7 @@ struct compiled_question {
     QStringView tutor_id;
 };
 
-struct compiled_bank {
+struct bank_table {
     QStringView test_id;
     QStringView catalogue_id;
     QStringView test_name;
@@ -34,8 +36,10 @@ struct compiled_bank {
     QStringView author_email;
     QStringView feedback_email;
     std::span<const QStringView> categories;
-    std::span<const compiled_question> questions;
+    std::span<const question_row> questions;
+    // The texts last as long as the program (compiled in): records may share them.
+    bool lasting_texts;
 };
 
 // The built-in banks, in the order of their bank files.
-std::span<const compiled_bank> compiled_banks();
+std::span<const bank_table> compiled_banks();

@@ -1,97 +1,84 @@
 #include "banks/known_banks.h"
-#include "banks/bank_tables.h"
+#include "banks/bank_data.h"
 #include <map>
+#include <vector>
 
 namespace {
 
-// A text of the tables, shared rather than copied: the tables live as long as the program.
-QString shared_text(QStringView text)
-{
-    return QString::fromRawData(text.data(), text.size());
-}
+// A bank file in the shape of the tables, over the texts it holds.
+struct fixture {
+    bank_data bank;
+    std::vector<QStringView> categories;
+    std::vector<question_row> questions;
+    bank_table table{};
+};
 
 template <size_t N>
-QStringList shared_texts(const std::array<QStringView, N> &texts, int count)
+std::array<QStringView, N> views(const QStringList &texts)
 {
-    QStringList list;
-    list.reserve(count);
-    for (int i = 0; i < count; ++i)
-        list << shared_text(texts[static_cast<size_t>(i)]);
-    return list;
+    std::array<QStringView, N> out{};
+    for (size_t i = 0; i < N && i < static_cast<size_t>(texts.size()); ++i)
+        out[i] = texts[static_cast<qsizetype>(i)];
+    return out;
 }
 
-bank_data bank_of(const compiled_bank &table)
+question_row row_of(const bank_question &q)
 {
-    bank_data bank;
-    bank.test_id = shared_text(table.test_id);
-    bank.catalogue_id = shared_text(table.catalogue_id);
-    bank.test_name = shared_text(table.test_name);
-    bank.test_title = shared_text(table.test_title);
-    bank.release = shared_text(table.release);
-    bank.description = shared_text(table.description);
-    bank.author_email = shared_text(table.author_email);
-    bank.feedback_email = shared_text(table.feedback_email);
-    for (QStringView name : table.categories)
-        bank.categories << shared_text(name);
-    bank.questions.reserve(table.questions.size());
-    for (const compiled_question &q : table.questions) {
-        bank_question &out = bank.questions.emplace_back();
-        out.kind = shared_text(q.kind);
-        out.category = q.category;
-        out.text = shared_text(q.text);
-        out.answers = shared_texts(q.answers, q.answer_count);
-        out.correct.assign(q.correct.begin(), q.correct.begin() + q.correct_count);
-        out.explanation = shared_text(q.explanation);
-        out.reference = shared_text(q.reference);
-        out.clue = shared_text(q.clue);
-        out.diagram = shared_texts(q.diagram, q.diagram_count);
-        out.exhibit = shared_texts(q.exhibit, q.exhibit_count);
-        out.tutor_id = shared_text(q.tutor_id);
-    }
-    return bank;
+    question_row row{};
+    row.kind = q.kind;
+    row.category = q.category;
+    row.text = q.text;
+    row.answers = views<6>(q.answers);
+    row.answer_count = static_cast<int>(std::min<qsizetype>(q.answers.size(), 6));
+    for (size_t i = 0; i < 6 && i < q.correct.size(); ++i)
+        row.correct[i] = q.correct[i];
+    row.correct_count = static_cast<int>(std::min<size_t>(q.correct.size(), 6));
+    row.explanation = q.explanation;
+    row.reference = q.reference;
+    row.clue = q.clue;
+    row.diagram = views<3>(q.diagram);
+    row.diagram_count = static_cast<int>(std::min<qsizetype>(q.diagram.size(), 3));
+    row.exhibit = views<3>(q.exhibit);
+    row.exhibit_count = static_cast<int>(std::min<qsizetype>(q.exhibit.size(), 3));
+    row.tutor_id = q.tutor_id;
+    return row;
 }
 
-std::map<QString, bank_data> &fixtures()
+// Made in place: the views point into the fixture's own texts.
+void make_table(fixture &f)
 {
-    static std::map<QString, bank_data> table;
+    const bank_data &b = f.bank;
+    for (const QString &name : b.categories)
+        f.categories.push_back(name);
+    for (const bank_question &q : b.questions)
+        f.questions.push_back(row_of(q));
+    f.table = {b.test_id, b.catalogue_id, b.test_name, b.test_title, b.release, b.description, b.author_email, b.feedback_email,
+               f.categories, f.questions, false};
+}
+
+std::map<QString, fixture> &fixtures()
+{
+    static std::map<QString, fixture> table;
     return table;
-}
-
-const compiled_bank *compiled_bank_of(const QString &test_id)
-{
-    for (const compiled_bank &table : compiled_banks())
-        if (table.test_id == test_id)
-            return &table;
-    return nullptr;
-}
-
-// Each built-in bank is made when first asked for: a run uses one.
-const bank_data &built_in(const compiled_bank &table)
-{
-    static std::map<QString, bank_data> made;
-    const QString id = shared_text(table.test_id);
-    auto it = made.find(id);
-    if (it == made.end())
-        it = made.emplace(id, bank_of(table)).first;
-    return it->second;
 }
 
 } // namespace
 
-const bank_data *find_bank(const QString &test_id)
+const bank_table *find_bank(const QString &test_id)
 {
-    const compiled_bank *table = compiled_bank_of(test_id);
-    if (!table)
-        return nullptr;
-    if (auto it = fixtures().find(test_id); it != fixtures().end())
-        return &it->second;
-    return &built_in(*table);
+    for (const bank_table &table : compiled_banks()) {
+        if (table.test_id != test_id)
+            continue;
+        const auto it = fixtures().find(test_id);
+        return it == fixtures().end() ? &table : &it->second.table;
+    }
+    return nullptr;
 }
 
 QStringList built_in_test_ids()
 {
     QStringList ids;
-    for (const compiled_bank &table : compiled_banks())
+    for (const bank_table &table : compiled_banks())
         ids << table.test_id.toString();
     return ids;
 }
@@ -100,7 +87,10 @@ void use_fixture_bank(const QByteArray &json)
 {
     bank_data bank = parse_bank(json);
     const QString id = bank.test_id;
-    fixtures().insert_or_assign(id, std::move(bank));
+    fixtures().erase(id);
+    fixture &made = fixtures()[id];
+    made.bank = std::move(bank);
+    make_table(made);
 }
 
 void clear_fixture_banks()

@@ -72,7 +72,7 @@ QString tables(const std::vector<bank_data> &banks)
         out += QStringLiteral("\nconstexpr QStringView categories_%1[] = {\n").arg(b);
         for (const QString &name : bank.categories)
             out += QStringLiteral("    ") + literal(name) + QStringLiteral(",\n");
-        out += QStringLiteral("};\n\nconstexpr compiled_question questions_%1[] = {\n").arg(b);
+        out += QStringLiteral("};\n\nconstexpr question_row questions_%1[] = {\n").arg(b);
         for (const bank_question &q : bank.questions)
             out += question_table(q);
         out += QStringLiteral("};\n");
@@ -80,10 +80,10 @@ QString tables(const std::vector<bank_data> &banks)
         for (const QString *text : {&bank.test_id, &bank.catalogue_id, &bank.test_name, &bank.test_title, &bank.release,
                                     &bank.description, &bank.author_email, &bank.feedback_email})
             fields << literal(*text);
-        index += QStringLiteral("    {") + fields.join(QStringLiteral(",\n     ")) + QStringLiteral(",\n     categories_%1, questions_%1},\n").arg(b);
+        index += QStringLiteral("    {") + fields.join(QStringLiteral(",\n     ")) + QStringLiteral(",\n     categories_%1, questions_%1, true},\n").arg(b);
     }
-    return out + QStringLiteral("\nconstexpr compiled_bank banks[] = {\n") + index
-        + QStringLiteral("};\n\n} // namespace\n\nstd::span<const compiled_bank> compiled_banks()\n{\n    return banks;\n}\n");
+    return out + QStringLiteral("\nconstexpr bank_table banks[] = {\n") + index
+        + QStringLiteral("};\n\n} // namespace\n\nstd::span<const bank_table> compiled_banks()\n{\n    return banks;\n}\n");
 }
 
 } // namespace

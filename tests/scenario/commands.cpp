@@ -6,6 +6,7 @@
 #include "tests/scenario/settle.h"
 #include "tests/scenario/script.h"
 #include "app/startup.h"
+#include "banks/bank_data.h"
 #include "banks/known_banks.h"
 #include "banks/records.h"
 #include "platform/clock.h"

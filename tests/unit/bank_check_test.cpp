@@ -1,5 +1,6 @@
 // The built-in banks: the tables compiled into the program are their bank files, and the
 // rules the build holds the bank files to catch each kind of fault.
+#include "banks/bank_data.h"
 #include "banks/bank_rules.h"
 #include "banks/known_banks.h"
 #include <QFile>
@@ -16,33 +17,60 @@ bank_data bank_file(const QString &test_id)
     return parse_bank(file.readAll());
 }
 
-std::vector<bank_data> built_in_banks()
+// Read once: each case breaks a copy.
+const std::vector<bank_data> &bank_files()
 {
-    std::vector<bank_data> banks;
-    for (const QString &id : built_in_test_ids())
-        banks.push_back(*find_bank(id));
+    static const std::vector<bank_data> banks = [] {
+        std::vector<bank_data> read;
+        for (const QString &id : built_in_test_ids())
+            read.push_back(bank_file(id));
+        return read;
+    }();
     return banks;
+}
+
+template <size_t N>
+QStringList texts(const std::array<QStringView, N> &views, int count)
+{
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list << views[static_cast<size_t>(i)].toString();
+    return list;
+}
+
+// The bank a table holds, in the shape of a bank file.
+bank_data bank_in(const bank_table &table)
+{
+    bank_data bank{table.test_id.toString(), table.catalogue_id.toString(), table.test_name.toString(),
+                   table.test_title.toString(), table.release.toString(), table.description.toString(),
+                   table.author_email.toString(), table.feedback_email.toString(), {}, {}};
+    for (QStringView name : table.categories)
+        bank.categories << name.toString();
+    for (const question_row &row : table.questions)
+        bank.questions.push_back({row.kind.toString(), row.category, row.text.toString(), texts(row.answers, row.answer_count),
+                                  std::vector<int>(row.correct.begin(), row.correct.begin() + row.correct_count),
+                                  row.explanation.toString(), row.reference.toString(), row.clue.toString(),
+                                  texts(row.diagram, row.diagram_count), texts(row.exhibit, row.exhibit_count), row.tutor_id.toString()});
+    return bank;
 }
 
 } // namespace
 
-TEST(built_in_banks, are_their_bank_files_read_in_place)
+TEST(built_in_banks, are_their_bank_files)
 {
     EXPECT_EQ(built_in_test_ids(), (QStringList{QStringLiteral("48101"), QStringLiteral("48103"), QStringLiteral("48104")}));
     for (const QString &id : built_in_test_ids()) {
-        const bank_data &built_in = *find_bank(id);
+        const bank_table &table = *find_bank(id);
+        EXPECT_TRUE(table.lasting_texts);
         const bank_data file = bank_file(id);
         ASSERT_EQ(file.questions.size(), 335u) << id.toStdString();
-        EXPECT_TRUE(built_in == file) << id.toStdString() << ": the compiled tables differ from the bank file";
-        // Made once, its texts left where the tables hold them.
-        EXPECT_EQ(find_bank(id), &built_in);
-        EXPECT_EQ(find_bank(id)->questions[7].text.constData(), built_in.questions[7].text.constData());
+        EXPECT_TRUE(bank_in(table) == file) << id.toStdString() << ": the compiled tables differ from the bank file";
     }
 }
 
 TEST(bank_rules, catch_each_fault_and_pass_the_built_in_banks)
 {
-    ASSERT_EQ(bank_faults(built_in_banks()), QStringList());
+    ASSERT_EQ(bank_faults(bank_files()), QStringList());
 
     // Questions of bank 48101 (index 0): 1 single answer (key 2 of 5), 2 fill-in, 3 multi answer.
     using mutation = std::function<void(std::vector<bank_data> &)>;
@@ -102,7 +130,7 @@ TEST(bank_rules, catch_each_fault_and_pass_the_built_in_banks)
          "48101: the key is the longest option in"},
     };
     for (const fault_case &c : cases) {
-        std::vector<bank_data> banks = built_in_banks();
+        std::vector<bank_data> banks = bank_files();
         c.break_it(banks);
         const QStringList faults = bank_faults(banks);
         EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const QString &f) { return f.startsWith(QString::fromUtf8(c.fault)); }))
