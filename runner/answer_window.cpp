@@ -85,12 +85,13 @@ void answer_window::set_wow_explanation_html(const QString &content)
     step(silent, [] { app_state.font_size = page_font_size(app_state.font_size); });
     const QString page = build_answer_page(content, current_record);
     step(silent, [this] { Text1->navigate_and_wait(QStringLiteral("FILE://") + app_state.media_dir + QStringLiteral("blank.htm"), 2000); });
-    step(silent, [&] { Text1->write_document(app_state.page_head + page + QStringLiteral("</body></html>")); });
-    step(silent, [this] { Text1->add_style_sheet(answer_page_look); });
-    step(silent, [this] {
+    step(silent, [&] {
+        std::vector<click_relay> relays;
         for (int n = 1; n <= 3; ++n)
-            Text1->attach_click_relay(QStringLiteral("Exhibit%1").arg(n), this, "HTML_Click1", QString::number(n));
+            relays.push_back({QStringLiteral("Exhibit%1").arg(n), this, "HTML_Click1", QString::number(n)});
+        Text1->write_document(app_state.page_head + page + QStringLiteral("</body></html>"), std::move(relays));
     });
+    step(silent, [this] { Text1->add_style_sheet(answer_page_look); });
 }
 
 void answer_window::show_web_link(const QString &content)
