@@ -5,6 +5,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
+#include <functional>
 
 namespace {
 using palette::gold;
@@ -57,9 +59,18 @@ void draw_seal(QPainter &p, QRect area)
     p.drawText(QRectF(centre.x() - radius, centre.y() + radius * 0.02, 2 * radius, radius * 0.5), Qt::AlignCenter,
                QStringLiteral("SATISFACTION\nGUARANTEE"));
 }
-} // namespace
+// Each picture is drawn once a run: the welcome screen is built anew after every quiz.
+QPixmap drawn_once(const QString &key, const std::function<QPixmap()> &draw)
+{
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = draw();
+        QPixmapCache::insert(key, picture);
+    }
+    return picture;
+}
 
-QPixmap welcome_background(QSize pixels)
+QPixmap draw_welcome_background(QSize pixels)
 {
     QPixmap picture(pixels);
     picture.fill(Qt::white);
@@ -75,7 +86,7 @@ QPixmap welcome_background(QSize pixels)
     return picture;
 }
 
-QPixmap button_picture(const QString &caption, QSize pixels, bool pressed)
+QPixmap draw_button_picture(const QString &caption, QSize pixels, bool pressed)
 {
     QPixmap picture(pixels);
     picture.fill(Qt::transparent);
@@ -95,6 +106,19 @@ QPixmap button_picture(const QString &caption, QSize pixels, bool pressed)
     p.setPen(pressed ? navy : Qt::white);
     p.drawText(face, Qt::AlignCenter, caption);
     return picture;
+}
+} // namespace
+
+QPixmap welcome_background(QSize pixels)
+{
+    return drawn_once(QStringLiteral("vexo/welcome/%1x%2").arg(pixels.width()).arg(pixels.height()),
+                      [&] { return draw_welcome_background(pixels); });
+}
+
+QPixmap button_picture(const QString &caption, QSize pixels, bool pressed)
+{
+    return drawn_once(QStringLiteral("vexo/button/%1x%2/%3/").arg(pixels.width()).arg(pixels.height()).arg(pressed) + caption,
+                      [&] { return draw_button_picture(caption, pixels, pressed); });
 }
 
 QPixmap about_picture(QSize pixels)

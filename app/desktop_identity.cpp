@@ -1,7 +1,9 @@
 #include "app/desktop_identity.h"
 #include "banks/known_banks.h"
 #include "banks/bank_loader.h"
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <algorithm>
 
 // The icons are compiled into this static library; its resources need registering.
 static void register_icon_resources()
@@ -14,13 +16,29 @@ QString desktop_id_for_test(const QString &test_id)
     return QLatin1String(component_id) + QStringLiteral(".test") + test_id;
 }
 
+namespace {
+// Looking a name up in an icon theme searches every folder of the theme: start-up asks the
+// theme only where the program's icon was installed into one (hicolor, as the package does).
+bool icon_installed()
+{
+    const QString own = QStringLiteral("/hicolor/48x48/apps/") + QLatin1String(component_id) + QStringLiteral(".png");
+    const QStringList folders = QIcon::themeSearchPaths();
+    return std::any_of(folders.begin(), folders.end(), [&](const QString &folder) { return QFileInfo::exists(folder + own); });
+}
+} // namespace
+
 QIcon program_icon()
 {
+    if (icon_installed()) {
+        const QIcon themed = QIcon::fromTheme(QLatin1String(component_id));
+        if (!themed.isNull())
+            return themed;
+    }
     register_icon_resources();
     QIcon built_in;
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
         built_in.addFile(QStringLiteral(":/app/icons/vexo-%1.png").arg(size), QSize(size, size));
-    return QIcon::fromTheme(QLatin1String(component_id), built_in);
+    return built_in;
 }
 
 void apply_desktop_identity(const QString &raw_command_line)
