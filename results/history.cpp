@@ -43,12 +43,22 @@ QByteArray read_whole_file(const QString &path)
     return bytes;
 }
 
-// Written beside the file and renamed over it only when complete. Unbuffered, so a
-// short write (a full disk) shows in the count: a buffered one is lost at the flush.
-void write_whole_file(const QString &path, const QByteArray &bytes)
+// Written beside the file and renamed over it only when complete, on the disk by then.
+// Unbuffered, so a short write (a full disk) shows in the count: a buffered one is lost at
+// the flush.
+void replace_whole_file(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit())
+        raise_error(err_path_file_access);
+}
+
+// The work copy is never read back: written in place, without waiting for the disk, so
+// that an entry costs the one disk sync of the history's replacement.
+void write_work_copy(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) || file.write(bytes) != bytes.size())
         raise_error(err_path_file_access);
 }
 } // namespace
@@ -106,7 +116,7 @@ void add_history_entry(const QString &file_name, const QString &header, const QS
 
     // The work copy of the previous history. The new history is built from what was
     // read, not from the work file, so a stale or half-written copy cannot leak in.
-    step(silent, [&] { write_whole_file(resolve_path(work_file), old); });
+    step(silent, [&] { write_work_copy(resolve_path(work_file), old); });
 
     // Line 1 is the header; the new entry goes right after it, every older line keeps
     // its bytes.
@@ -121,5 +131,5 @@ void add_history_entry(const QString &file_name, const QString &header, const QS
     QByteArray updated = old.left(end) + line_end + entry.toUtf8() + line_end + old.mid(rest);
     if (!updated.endsWith('\n') && !updated.endsWith('\r'))
         updated += line_end;
-    write_whole_file(history, updated);
+    replace_whole_file(history, updated);
 }
