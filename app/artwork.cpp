@@ -1,12 +1,11 @@
 #include "app/artwork.h"
 #include "platform/artwork.h"
+#include "platform/picture_cache.h"
 #include <QFont>
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmapCache>
-#include <functional>
 
 namespace {
 using palette::gold;
@@ -59,17 +58,6 @@ void draw_seal(QPainter &p, QRect area)
     p.drawText(QRectF(centre.x() - radius, centre.y() + radius * 0.02, 2 * radius, radius * 0.5), Qt::AlignCenter,
                QStringLiteral("SATISFACTION\nGUARANTEE"));
 }
-// Each picture is drawn once a run: the welcome screen is built anew after every quiz.
-QPixmap drawn_once(const QString &key, const std::function<QPixmap()> &draw)
-{
-    QPixmap picture;
-    if (!QPixmapCache::find(key, &picture)) {
-        picture = draw();
-        QPixmapCache::insert(key, picture);
-    }
-    return picture;
-}
-
 QPixmap draw_welcome_background(QSize pixels)
 {
     QPixmap picture(pixels);
@@ -111,14 +99,14 @@ QPixmap draw_button_picture(const QString &caption, QSize pixels, bool pressed)
 
 QPixmap welcome_background(QSize pixels)
 {
-    return drawn_once(QStringLiteral("vexo/welcome/%1x%2").arg(pixels.width()).arg(pixels.height()),
-                      [&] { return draw_welcome_background(pixels); });
+    return drawn_picture(QStringLiteral("welcome-%1x%2").arg(pixels.width()).arg(pixels.height()),
+                         [&] { return draw_welcome_background(pixels); });
 }
 
 QPixmap button_picture(const QString &caption, QSize pixels, bool pressed)
 {
-    return drawn_once(QStringLiteral("vexo/button/%1x%2/%3/").arg(pixels.width()).arg(pixels.height()).arg(pressed) + caption,
-                      [&] { return draw_button_picture(caption, pixels, pressed); });
+    return drawn_picture(QStringLiteral("button-%1x%2-%3-").arg(pixels.width()).arg(pixels.height()).arg(pressed) + caption,
+                         [&] { return draw_button_picture(caption, pixels, pressed); });
 }
 
 QPixmap about_picture(QSize pixels)

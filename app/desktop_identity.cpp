@@ -1,6 +1,7 @@
 #include "app/desktop_identity.h"
 #include "banks/known_banks.h"
 #include "banks/bank_loader.h"
+#include "platform/picture_cache.h"
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <algorithm>
@@ -35,9 +36,11 @@ QIcon program_icon()
             return themed;
     }
     register_icon_resources();
+    // Kept with the drawn pictures: a start then reads them whole, without decoding the files.
     QIcon built_in;
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        built_in.addFile(QStringLiteral(":/app/icons/vexo-%1.png").arg(size), QSize(size, size));
+        built_in.addPixmap(drawn_picture(QStringLiteral("icon-%1").arg(size),
+                                         [size] { return QPixmap(QStringLiteral(":/app/icons/vexo-%1.png").arg(size)); }));
     return built_in;
 }
 

@@ -131,6 +131,7 @@ bool scenario_file::prepare()
     QDir().mkpath(config);
     QDir().mkpath(prints);
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(QDir(scratch_->path()).filePath(QStringLiteral("cache"))));
     original_folder_ = QDir::currentPath();
     QDir::setCurrent(work_->path());
     set_program_folder(work_->path() + QLatin1Char('/'));
