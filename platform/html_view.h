@@ -43,7 +43,7 @@ public:
     // Adds a stylesheet to the document on show, beside what was written (which stays as
     // written): the look of pages whose text is fixed.
     void add_style_sheet(const QString &css);
-    // The text last written with write_document.
+    // The text last written.
     const QString &written_document() const { return written_; }
 
     // The inputs of the form named "frm", read in one go; a page without that form reads
