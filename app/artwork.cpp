@@ -1,5 +1,6 @@
 #include "app/artwork.h"
 #include "platform/artwork.h"
+#include "platform/picture_cache.h"
 #include <QFont>
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -57,9 +58,7 @@ void draw_seal(QPainter &p, QRect area)
     p.drawText(QRectF(centre.x() - radius, centre.y() + radius * 0.02, 2 * radius, radius * 0.5), Qt::AlignCenter,
                QStringLiteral("SATISFACTION\nGUARANTEE"));
 }
-} // namespace
-
-QPixmap welcome_background(QSize pixels)
+QPixmap draw_welcome_background(QSize pixels)
 {
     QPixmap picture(pixels);
     picture.fill(Qt::white);
@@ -75,7 +74,7 @@ QPixmap welcome_background(QSize pixels)
     return picture;
 }
 
-QPixmap button_picture(const QString &caption, QSize pixels, bool pressed)
+QPixmap draw_button_picture(const QString &caption, QSize pixels, bool pressed)
 {
     QPixmap picture(pixels);
     picture.fill(Qt::transparent);
@@ -95,6 +94,19 @@ QPixmap button_picture(const QString &caption, QSize pixels, bool pressed)
     p.setPen(pressed ? navy : Qt::white);
     p.drawText(face, Qt::AlignCenter, caption);
     return picture;
+}
+} // namespace
+
+QPixmap welcome_background(QSize pixels)
+{
+    return drawn_picture(QStringLiteral("welcome-%1x%2").arg(pixels.width()).arg(pixels.height()),
+                         [&] { return draw_welcome_background(pixels); });
+}
+
+QPixmap button_picture(const QString &caption, QSize pixels, bool pressed)
+{
+    return drawn_picture(QStringLiteral("button-%1x%2-%3-").arg(pixels.width()).arg(pixels.height()).arg(pressed) + caption,
+                         [&] { return draw_button_picture(caption, pixels, pressed); });
 }
 
 QPixmap about_picture(QSize pixels)

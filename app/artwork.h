@@ -1,5 +1,5 @@
 #pragma once
-// The program's own pictures, drawn when first needed.
+// The program's own pictures, drawn when first needed and kept (platform/picture_cache.h).
 #include <QPixmap>
 #include <QSize>
 #include <QString>

@@ -1,5 +1,5 @@
 #include "app/command_options.h"
-#include "banks/bank_data.h"
+#include "banks/known_banks.h"
 #include <QCommandLineParser>
 
 namespace {
@@ -29,8 +29,8 @@ QString help_text()
 {
     QString tests;
     for (const QString &id : built_in_test_ids())
-        if (const bank_data *bank = find_bank(id))
-            tests += QStringLiteral("  %1  %2\n").arg(id, bank->test_title);
+        if (const bank_table *bank = find_bank(id))
+            tests += QStringLiteral("  %1  %2\n").arg(id, bank->test_title.toString());
     return QStringLiteral("Usage: %1 TEST-ID\n"
                           "Starts a practice test and shows its welcome screen.\n"
                           "\n"

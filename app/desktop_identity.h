@@ -10,7 +10,8 @@ inline constexpr char component_id[] = "example.kelvo.vexo";
 
 // The desktop ID (without ".desktop") of the launcher of a test.
 QString desktop_id_for_test(const QString &test_id);
-// The icon from the desktop's icon theme, or the program's own copy where the theme lacks it.
+// The icon from the desktop's icon theme where the program's icon is installed into one,
+// or else the program's own copy.
 QIcon program_icon();
 // Gives the application the window icon, and the desktop ID of the launcher for the test
 // the raw command line names (none for a command line that names no test). Runs before

@@ -34,7 +34,8 @@ picture_button *make_picture_button(QWidget *parent, const QString &name, int le
 {
     auto *button = make<picture_button>(parent, name, left, top, width, height);
     button->setAccessibleName(caption);
-    button->set_pictures(button_picture(caption, button->size(), false), button_picture(caption, button->size(), true));
+    const QSize size = button->size();
+    button->set_pictures(button_picture(caption, size, false), [caption, size] { return button_picture(caption, size, true); });
     return button;
 }
 } // namespace

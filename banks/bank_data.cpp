@@ -1,16 +1,8 @@
 #include "banks/bank_data.h"
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <map>
 #include <stdexcept>
-
-// The bank data is compiled into this static library; its resources need registering.
-static void register_bank_resources()
-{
-    Q_INIT_RESOURCE(banks);
-}
 
 namespace {
 
@@ -67,28 +59,6 @@ bank_question parse_question(const QJsonObject &object, const QString &where)
     return q;
 }
 
-std::map<QString, bank_data> &fixtures()
-{
-    static std::map<QString, bank_data> table;
-    return table;
-}
-
-const std::map<QString, bank_data> &built_in()
-{
-    static const std::map<QString, bank_data> table = [] {
-        register_bank_resources();
-        std::map<QString, bank_data> banks;
-        for (const QString &id : built_in_test_ids()) {
-            QFile file(QStringLiteral(":/banks/%1.json").arg(id));
-            if (!file.open(QIODevice::ReadOnly))
-                qFatal("built-in bank %s is missing", qPrintable(id));
-            banks.emplace(id, parse_bank(file.readAll()));
-        }
-        return banks;
-    }();
-    return table;
-}
-
 } // namespace
 
 bank_data parse_bank(const QByteArray &json)
@@ -115,30 +85,4 @@ bank_data parse_bank(const QByteArray &json)
     for (int i = 0; i < questions.size(); ++i)
         bank.questions.push_back(parse_question(questions[i].toObject(), QStringLiteral("question %1").arg(i + 1)));
     return bank;
-}
-
-QStringList built_in_test_ids()
-{
-    return {QStringLiteral("48101"), QStringLiteral("48103"), QStringLiteral("48104")};
-}
-
-const bank_data *find_bank(const QString &test_id)
-{
-    if (!built_in_test_ids().contains(test_id))
-        return nullptr;
-    if (auto it = fixtures().find(test_id); it != fixtures().end())
-        return &it->second;
-    return &built_in().at(test_id);
-}
-
-void use_fixture_bank(const QByteArray &json)
-{
-    bank_data bank = parse_bank(json);
-    const QString id = bank.test_id;
-    fixtures().insert_or_assign(id, std::move(bank));
-}
-
-void clear_fixture_banks()
-{
-    fixtures().clear();
 }

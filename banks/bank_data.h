@@ -1,5 +1,5 @@
 #pragma once
-// The built-in question banks, parsed once from the data compiled into the program.
+// A question bank in its file format: what a bank file holds, and its reading.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -17,6 +17,8 @@ struct bank_question {
     QStringList diagram;
     QStringList exhibit;
     QString tutor_id;
+
+    friend bool operator==(const bank_question &, const bank_question &) = default;
 };
 
 struct bank_data {
@@ -30,15 +32,9 @@ struct bank_data {
     QString feedback_email;
     QStringList categories;
     std::vector<bank_question> questions;
+
+    friend bool operator==(const bank_data &, const bank_data &) = default;
 };
 
 // Parses a bank in its file format; throws std::runtime_error naming what is wrong.
 bank_data parse_bank(const QByteArray &json);
-// The bank of a test ID, or nullptr when the program knows no such test.
-const bank_data *find_bank(const QString &test_id);
-// The test IDs of the built-in banks.
-QStringList built_in_test_ids();
-// Tests: use this bank in place of the built-in one with the same test ID (or add it);
-// an empty list of fixtures restores the built-in banks.
-void use_fixture_bank(const QByteArray &json);
-void clear_fixture_banks();

@@ -51,6 +51,7 @@ done
 # The student of this test, with a home and configuration of its own.
 export HOME="$work/home"
 export XDG_CONFIG_HOME="$work/config"
+export XDG_CACHE_HOME="$work/cache"
 export XDG_DATA_HOME="$work/data-terminal"
 mkdir -p "$HOME"
 

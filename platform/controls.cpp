@@ -81,16 +81,19 @@ picture_button::picture_button(QWidget *parent) : QPushButton(parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void picture_button::set_pictures(const QPixmap &normal, const QPixmap &pressed)
+void picture_button::set_pictures(const QPixmap &normal, std::function<QPixmap()> draw_pressed)
 {
     normal_ = normal;
-    pressed_ = pressed;
+    pressed_ = {};
+    draw_pressed_ = std::move(draw_pressed);
     setIcon(normal);
     setIconSize(size());
 }
 
 void picture_button::show_pressed_picture()
 {
+    if (pressed_.isNull() && draw_pressed_)
+        pressed_ = draw_pressed_();
     setIcon(pressed_);
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -47,7 +48,8 @@ class picture_button : public QPushButton {
     Q_OBJECT
 public:
     explicit picture_button(QWidget *parent = nullptr);
-    void set_pictures(const QPixmap &normal, const QPixmap &pressed);
+    // The pressed picture is drawn when first shown: most buttons are never hovered.
+    void set_pictures(const QPixmap &normal, std::function<QPixmap()> draw_pressed);
     void set_restore_picture(const QPixmap &picture) { restore_ = picture; }
     const QPixmap &normal_picture() const { return normal_; }
     // Hover: show the pressed picture; restore: the picture of the third slot.
@@ -61,6 +63,7 @@ protected:
 
 private:
     QPixmap normal_, pressed_, restore_;
+    std::function<QPixmap()> draw_pressed_;
 };
 
 // A picture area that reports mouse movement (the background of a window).

@@ -172,7 +172,7 @@ void delete_file(const QString &path)
         raise_file_error(err_path_file_access, found, system_reason(errno));
 }
 
-void replace_file(const QString &path, const QByteArray &bytes)
+void replace_file(const QString &path, const QByteArray &bytes, disk_sync sync)
 {
     const QString target = resolve_path(path);
     remove_stray_copies(target);
@@ -190,7 +190,7 @@ void replace_file(const QString &path, const QByteArray &bytes)
         ::fchmod(copy.get(), old.st_mode & 07777);
     if (!write_all(copy.get(), bytes.constData(), bytes.size()))
         fail(errno);
-    if (::fsync(copy.get()) != 0)
+    if (sync == disk_sync::wait && ::fsync(copy.get()) != 0)
         fail(errno);
     // Renamed while still locked, so no cleaner can take the copy for a stray meanwhile.
     if (::rename(QFile::encodeName(copy_path).constData(), QFile::encodeName(target).constData()) != 0)

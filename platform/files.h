@@ -20,7 +20,11 @@ void delete_file(const QString &path);
 // stopped. Such copies left behind by a write that was stopped are removed first.
 // Raises Path/File access error, naming the file and the reason, when the file cannot be
 // replaced; it then keeps its old content.
-void replace_file(const QString &path, const QByteArray &bytes);
+// disk_sync::skip leaves out the sync, for a copy that is never read back: the file is
+// still old or new whenever the program is stopped, but the disk may lose both in a
+// power cut.
+enum class disk_sync { wait, skip };
+void replace_file(const QString &path, const QByteArray &bytes, disk_sync sync = disk_sync::wait);
 // replace_file for text (CR LF line ends are the caller's), written as UTF-8.
 void write_text_file(const QString &path, const QString &text);
 // Adds the bytes at the end of a regular file in one write, creating the file when it is

@@ -30,12 +30,28 @@ private:
 
 namespace {
 
-constexpr int script_timeout_ms = 5000;
-
 QString js_string(const QString &text)
 {
     const QByteArray json = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
     return QString::fromUtf8(json.mid(1, json.size() - 2));
+}
+
+// The inputs of the form "frm" as an expression: the checked flags of each radio group and
+// check box, in document order, and the value of each other input; null without the form.
+const QString form_reader = QStringLiteral(
+    "(function(){var f=document.forms['frm']; if(!f) return null; var checked={}, values={};"
+    " for (var i=0;i<f.elements.length;i++){ var e=f.elements[i]; if(!e.name) continue;"
+    "  if(e.type=='radio'||e.type=='checkbox'){ (checked[e.name]=checked[e.name]||[]).push(e.checked); }"
+    "  else if(!(e.name in values)) values[e.name]=String(e.value); }"
+    " return {checked:checked, values:values};})()");
+
+// The form in a script's answer {form: ...}; nothing when the page gave no answer.
+std::optional<html_form> form_in(const QVariant &answer)
+{
+    if (!answer.isValid())
+        return std::nullopt;
+    const QVariantMap state = answer.toMap().value(QStringLiteral("form")).toMap();
+    return html_form(state.value(QStringLiteral("checked")).toMap(), state.value(QStringLiteral("values")).toMap());
 }
 
 // Links leave the page for the desktop's browser; pages never open windows of their own.
@@ -133,18 +149,39 @@ QVariant html_view::evaluate(const QString &script)
         reply->value = value;
         reply->done = true;
     });
-    wait_until([&] { return reply->done || !alive; }, script_timeout_ms);
+    wait_until([&] { return reply->done || !alive; }, script_timeout_ms_);
     return reply->value;
 }
 
-void html_view::write_document(const QString &html)
+QVariant html_view::replace_document(const QString &reader, const QString &html, std::vector<click_relay> relays,
+                                     const QString &then_run)
 {
     // A navigation still under way would replace the document once it completes, and the
     // page written now would be lost: on a slow machine it may outlast its caller's wait.
-    wait_until([this] { return !loading_; }, script_timeout_ms);
-    relays_.clear();
+    wait_until([this] { return !loading_; }, script_timeout_ms_);
+    QJsonArray ids;
+    for (const click_relay &r : relays)
+        ids.append(r.element_id);
+    relays_ = std::move(relays);
     written_ = html;
-    evaluate(QStringLiteral("document.open(); document.write(%1); document.close(); true;").arg(js_string(html)));
+    // then_run works on the written document before the relays attach. Relay n calls
+    // relays_[n]; the page's own onclick attribute gives way to it.
+    return evaluate(QStringLiteral("(function(){var state=%1; document.open(); document.write(%2); document.close(); %4;"
+                                   " %3.forEach(function(id, n){var e=document.getElementById(id); if(e) e.onclick=function(){"
+                                   " if(window.vexo_bridge) window.vexo_bridge.relay(n); return false; };});"
+                                   " return {form: state};})()")
+                        .arg(reader, js_string(html), QString::fromUtf8(QJsonDocument(ids).toJson(QJsonDocument::Compact)),
+                             then_run.isEmpty() ? QStringLiteral("0") : then_run));
+}
+
+void html_view::write_document(const QString &html, std::vector<click_relay> relays, const QString &then_run)
+{
+    replace_document(QStringLiteral("null"), html, std::move(relays), then_run);
+}
+
+std::optional<html_form> html_view::read_form_and_write_document(const QString &html, std::vector<click_relay> relays)
+{
+    return form_in(replace_document(form_reader, html, std::move(relays)));
 }
 
 void html_view::add_style_sheet(const QString &css)
@@ -154,41 +191,20 @@ void html_view::add_style_sheet(const QString &css)
                  .arg(js_string(css)));
 }
 
-bool html_view::attach_click_relay(const QString &element_id, QObject *target, const char *procedure, const QString &argument)
-{
-    const int index = static_cast<int>(relays_.size());
-    const QVariant found = evaluate(
-        QStringLiteral("(function(){var e=document.getElementById(%1); if(!e) return false;"
-                       " e.onclick=function(){ if(window.vexo_bridge) window.vexo_bridge.relay(%2); return false; }; return true;})()")
-            .arg(js_string(element_id))
-            .arg(index));
-    if (!found.toBool())
-        return false;
-    relays_.push_back({target, procedure, argument});
-    return true;
-}
-
 void html_view::fire_relay(int index)
 {
     if (index < 0 || index >= static_cast<int>(relays_.size()))
         return;
-    const relay r = relays_[static_cast<size_t>(index)];
+    const click_relay r = relays_[static_cast<size_t>(index)];
     // Called from the web channel's message handling: the procedure runs once that is done,
     // so that it may write pages itself.
     if (r.target)
         QMetaObject::invokeMethod(r.target, r.procedure.constData(), Qt::QueuedConnection, Q_ARG(QString, r.argument));
 }
 
-html_form html_view::read_form()
+std::optional<html_form> html_view::read_form()
 {
-    const QVariant state = evaluate(QStringLiteral(
-        "(function(){var f=document.forms['frm']; if(!f) return null; var checked={}, values={};"
-        " for (var i=0;i<f.elements.length;i++){ var e=f.elements[i]; if(!e.name) continue;"
-        "  if(e.type=='radio'||e.type=='checkbox'){ (checked[e.name]=checked[e.name]||[]).push(e.checked); }"
-        "  else if(!(e.name in values)) values[e.name]=String(e.value); }"
-        " return {checked:checked, values:values};})()"));
-    const QVariantMap map = state.toMap();
-    return html_form(map.value(QStringLiteral("checked")).toMap(), map.value(QStringLiteral("values")).toMap());
+    return form_in(evaluate(QStringLiteral("({form: %1})").arg(form_reader)));
 }
 
 bool html_view::set_answer_input(int place, bool checked)

@@ -7,9 +7,19 @@
 #include <QString>
 #include <QVariant>
 #include <QWebEngineView>
+#include <optional>
 #include <vector>
 
 class QWebChannel;
+
+// A click on a page element that calls into a window: the element with this id calls the
+// named public procedure of the target (a slot taking one QString) with the argument.
+struct click_relay {
+    QString element_id;
+    QPointer<QObject> target;
+    QByteArray procedure;
+    QString argument;
+};
 
 class html_bridge;
 
@@ -25,20 +35,20 @@ public:
     void navigate_and_wait(const QString &address, int timeout_ms);
     // True from a navigation until its document is complete.
     bool busy() const { return loading_; }
-    // Clears the document and writes the text as the whole new document, in one piece.
-    void write_document(const QString &html);
+    // Clears the document, writes the text as the whole new document, in one piece, and
+    // attaches each click relay to its element where the page has one: one script.
+    void write_document(const QString &html, std::vector<click_relay> relays = {}, const QString &then_run = {});
+    // The same script, reading first the form of the page it replaces, as read_form does.
+    std::optional<html_form> read_form_and_write_document(const QString &html, std::vector<click_relay> relays);
     // Adds a stylesheet to the document on show, beside what was written (which stays as
     // written): the look of pages whose text is fixed.
     void add_style_sheet(const QString &css);
-    // The text last written with write_document.
+    // The text last written.
     const QString &written_document() const { return written_; }
 
-    // Looks up the element with the id; when found, its click calls the named public
-    // procedure of the target (a slot taking one QString) with the argument.
-    bool attach_click_relay(const QString &element_id, QObject *target, const char *procedure, const QString &argument);
-
-    // The inputs of the form named "frm", read in one go.
-    html_form read_form();
+    // The inputs of the form named "frm", read in one go; a page without that form reads
+    // as a form without inputs. Nothing when the page does not answer in time.
+    std::optional<html_form> read_form();
 
     // For tests: tick or untick the place-th answer input (radio or check box, 1-based),
     // type into the text box, click an element. Return false when there is none.
@@ -50,23 +60,24 @@ public:
     // failure. A file gets the page as text; a printer gets it at its own resolution.
     void print_page(bool with_dialog, const QString &document_name);
 
-    // Runs a script and waits for its result (up to a few seconds).
+    // Runs a script and waits for its result (up to a few seconds); an invalid result
+    // when none came in time.
     QVariant evaluate(const QString &script);
+    // Tests: how long a script's result is waited for.
+    void set_script_timeout(int ms) { script_timeout_ms_ = ms; }
 
 private:
     friend class html_bridge;
-    struct relay {
-        QPointer<QObject> target;
-        QByteArray procedure;
-        QString argument;
-    };
     void fire_relay(int index);
+    QVariant replace_document(const QString &form_reader, const QString &html, std::vector<click_relay> relays,
+                              const QString &then_run = {});
 
     QWebChannel *channel_;
     html_bridge *bridge_;
-    std::vector<relay> relays_;
+    std::vector<click_relay> relays_;
     QString written_;
     bool loading_ = false;
+    int script_timeout_ms_ = 5000;
 };
 
 // Sets what the web engine needs before the application object exists.

@@ -110,8 +110,9 @@ void add_history_entry(const QString &file_name, const QString &header, const QS
             raise_error(err_path_file_access, error_description(err_path_file_access) + QStringLiteral(": ")
                                                   + QFileInfo(history).absoluteFilePath() + QStringLiteral(": too large to be a score history"));
     }
-    // The work copy of the previous history. The new history is built from what was
-    // read, not from the work file, so a stale or half-written copy cannot leak in.
-    step(silent, [&] { replace_file(work_file, old.isEmpty() ? header.toUtf8() + line_end : old); });
+    // The work copy of the previous history, never read back, so not waited for on the
+    // disk: an entry costs the one sync of the history's replacement. The new history is
+    // built from what was read, not from the work file, so a stale copy cannot leak in.
+    step(silent, [&] { replace_file(work_file, old.isEmpty() ? header.toUtf8() + line_end : old, disk_sync::skip); });
     replace_file(history, history_with_entry(old, header, entry));
 }

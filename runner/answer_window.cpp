@@ -95,25 +95,20 @@ void answer_window::set_wow_explanation_html(const QString &content)
     step(silent, [] { app_state.font_size = page_font_size(app_state.font_size); });
     const QString page = build_answer_page(content, current_record);
     step(silent, [this] { Text1->navigate_and_wait(QStringLiteral("FILE://") + app_state.media_dir + QStringLiteral("blank.htm"), 2000); });
-    step(silent, [&] { Text1->write_document(app_state.page_head + page + QStringLiteral("</body></html>")); });
-    step(silent, [this] { Text1->add_style_sheet(answer_page_look); });
-    step(silent, [this] { link_manual_pages(); });
-    step(silent, [this] {
+    step(silent, [&] {
+        std::vector<click_relay> relays;
         for (int n = 1; n <= 3; ++n)
-            Text1->attach_click_relay(QStringLiteral("Exhibit%1").arg(n), this, "HTML_Click1", QString::number(n));
+            relays.push_back({QStringLiteral("Exhibit%1").arg(n), this, "HTML_Click1", QString::number(n)});
+        // The pages the reference names open in the manual-page window; the page's text
+        // stays as written, the links are laid over it in the live document.
+        reference_ = current_record.reference;
+        const QStringList pages = manual_pages_in(reference_);
+        for (int i = 0; i < pages.size(); ++i)
+            relays.push_back({manual_link_id(i + 1), this, "manual_page_click", pages[i]});
+        Text1->write_document(app_state.page_head + page + QStringLiteral("</body></html>"), std::move(relays),
+                              manual_link_script(reference_));
     });
-}
-
-// The pages the reference names open in the manual-page window; the page's text stays as
-// written, the links are laid over it in the live document.
-void answer_window::link_manual_pages()
-{
-    reference_ = current_record.reference;
-    const QStringList pages = manual_pages_in(reference_);
-    if (pages.isEmpty() || Text1->evaluate(manual_link_script(reference_)).toInt() != pages.size())
-        return;
-    for (int i = 0; i < pages.size(); ++i)
-        Text1->attach_click_relay(manual_link_id(i + 1), this, "manual_page_click", pages[i]);
+    step(silent, [this] { Text1->add_style_sheet(answer_page_look); });
 }
 
 void answer_window::manual_page_click(const QString &page)

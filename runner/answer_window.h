@@ -21,7 +21,6 @@ public slots:
     void manual_page_click(const QString &page);
 
 private:
-    void link_manual_pages();
 
     html_view *Text1;
     QWidget *Frame1;

@@ -55,27 +55,32 @@ int lab_verdict(const question_record &record)
 
 } // namespace
 
-void capture_answer(const html_form &form, bool for_next)
+shown_question question_on_show()
 {
-    question_record &slot = question_table[quiz.current_question];
-    const QString &kind = app_state.input_kind;
+    return {quiz.current_question, current_record, app_state.input_kind, quiz.answer_count};
+}
+
+void capture_answer(const html_form &form, bool for_next, const shown_question &shown)
+{
+    question_record &slot = question_table[shown.number];
+    const QString &kind = shown.input_kind;
     if (kind == QLatin1String("Radio_Button") || (kind == QLatin1String("WinSim") && for_next)) {
-        for (int k = 1; k <= quiz.answer_count; ++k)
+        for (int k = 1; k <= shown.answer_count; ++k)
             step(silent, [&] { slot.chosen[k] = form.radio_checked(QStringLiteral("radio1"), k - 1) ? 1 : 0; });
     } else if (kind == QLatin1String("Check_Box")) {
         slot.chosen.fill(0);
-        for (int k = 1; k <= std::min(quiz.answer_count, 6); ++k)
+        for (int k = 1; k <= std::min(shown.answer_count, 6); ++k)
             step(silent, [&] { slot.chosen[k] = form.checkbox_checked(QStringLiteral("ans") + plain(k)) ? 1 : 0; });
     } else if (kind == QLatin1String("Fill_In")) {
         step(silent, [&] { slot.typed_answer = form.text_value(QStringLiteral("txt_fill")); });
     }
 }
 
-int grade_current_question()
+int grade_question(const shown_question &shown)
 {
-    const int number = quiz.current_question;
+    const int number = shown.number;
     question_record &slot = question_table[number];
-    const question_record &record = current_record;
+    const question_record &record = shown.record;
     int verdict = verdict_right;
     quiz.given_answers[number].clear();
     const QString &marker = record.diagram[1];

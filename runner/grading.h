@@ -1,15 +1,28 @@
 #pragma once
 // Taking the answer from the page, judging it, and the running score.
+#include "banks/records.h"
 #include <QString>
 class html_form;
 
-// Copies the page's answer into the slot of the shown question. Back keeps no "WinSim"
-// selection. An input the page does not have leaves its value as it was.
-void capture_answer(const html_form &form, bool for_next);
+// A question as its page showed it, for taking and judging its answer: its number, its
+// working copy (answers in display order), how it is answered, its answer places. Its
+// page may already have made way for the next one's.
+struct shown_question {
+    int number = 0;
+    question_record record;
+    QString input_kind;
+    int answer_count = 0;
+};
+// The question on show now: current_question, current_record, input_kind, answer_count.
+shown_question question_on_show();
 
-// Judges the shown question and records the verdict in its slot, in last_results and in
+// Copies the page's answer into the question's slot. Back keeps no "WinSim" selection.
+// An input the page does not have leaves its value as it was.
+void capture_answer(const html_form &form, bool for_next, const shown_question &shown);
+
+// Judges the question and records the verdict in its slot, in last_results and in
 // given_answers; returns answer_verdict (verdict_right or verdict_wrong).
-int grade_current_question();
+int grade_question(const shown_question &shown);
 
 struct running_score {
     int right = 0;

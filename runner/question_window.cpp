@@ -366,14 +366,20 @@ bool question_window::eventFilter(QObject *watched, QEvent *event)
 
 void question_window::show_quest()
 {
+    show_position(false);
+}
+
+std::optional<html_form> question_window::show_position(bool reading_left_page)
+{
     using log_contexts::show_quest;
     step(show_quest, [this] {
         cmd_buttons[0]->setEnabled(true);
+        // Before the buttons go: a hidden button with the focus would pass it on first.
+        cmd_buttons[0]->setFocus();
         cmd_buttons[2]->hide();
         cmd_buttons[3]->hide();
         for (QPushButton *b : exhibitbutton + diagrambutton)
             b->hide();
-        cmd_buttons[0]->setFocus();
     });
     step(show_quest, [] { ++quiz.current_position; });
     step(show_quest, [this] {
@@ -390,12 +396,12 @@ void question_window::show_quest()
     });
     if (quiz.current_position > quiz.quiz_length) {
         end_the_test();
-        return;
+        return std::nullopt;
     }
-    show_prepared_question();
+    return show_prepared_question(reading_left_page);
 }
 
-void question_window::show_prepared_question()
+std::optional<html_form> question_window::show_prepared_question(bool reading_left_page)
 {
     using log_contexts::show_quest;
     const prepared_question shown = prepare_position(quiz.current_position, show_quest);
@@ -413,18 +419,25 @@ void question_window::show_prepared_question()
         }
         cmdtutor->hide();
     });
+    // The prefix is installation data: read once, and again only after a failed read.
     QString prefix;
-    step(show_quest, [&] { prefix = read_page_prefix(); });
+    step(show_quest, [&] {
+        if (!page_prefix)
+            page_prefix = read_page_prefix();
+        prefix = *page_prefix;
+    });
     // The page shows its pictures from the media folder, and so does the working copy from now.
     step(show_quest, [] { current_record = with_media_paths(current_record); });
     step(show_quest, [] { app_state.font_size = page_font_size(app_state.font_size); });
     QString page;
     step(show_quest, [&] { page = prefix + build_question_page(current_record); });
-    step(show_quest, [&] { set_wow_question_html(page); });
+    std::optional<html_form> left_page;
+    step(show_quest, [&] { left_page = set_wow_question_html(page, reading_left_page); });
     step(show_quest, [this] { cmd_buttons[0]->setFocus(); });
+    return left_page;
 }
 
-void question_window::set_wow_question_html(const QString &page)
+std::optional<html_form> question_window::set_wow_question_html(const QString &page, bool reading_left_page)
 {
     step(silent, [this] {
         if (app_state.browser_primed == browser_is_primed)
@@ -433,11 +446,18 @@ void question_window::set_wow_question_html(const QString &page)
         app_state.page_head = build_page_head();
         WebBrowser1->navigate_and_wait(QStringLiteral("FILE://") + app_state.media_dir + QStringLiteral("blank.htm"), 2000);
     });
-    step(silent, [&] { WebBrowser1->write_document(app_state.page_head + page + QStringLiteral("</body></html>")); });
-    step(silent, [this] {
+    std::optional<html_form> left_page;
+    step(silent, [&] {
+        const QString document = app_state.page_head + page + QStringLiteral("</body></html>");
+        std::vector<click_relay> relays;
         for (int n = 1; n <= 3; ++n)
-            WebBrowser1->attach_click_relay(QStringLiteral("Exhibit%1").arg(n), this, "HTML_Click", QString::number(n));
+            relays.push_back({QStringLiteral("Exhibit%1").arg(n), this, "HTML_Click", QString::number(n)});
+        if (reading_left_page)
+            left_page = WebBrowser1->read_form_and_write_document(document, std::move(relays));
+        else
+            WebBrowser1->write_document(document, std::move(relays));
     });
+    return left_page;
 }
 
 void question_window::HTML_Click(const QString &argument)
@@ -447,31 +467,64 @@ void question_window::HTML_Click(const QString &argument)
     step(silent, [&] { open_document(this, app_state.media_dir + current_record.exhibit[argument.toInt()], show_normal); });
 }
 
+bool question_window::next_page_can_replace_this_one() const
+{
+    const QString &kind = app_state.input_kind;
+    // Grading of an exercise reads its program's result file, which the next question's
+    // preparation may clear; and the answer window shows this question over this page.
+    return app_state.browser_primed == browser_is_primed && quiz.current_position < quiz.quiz_length
+        && (kind == QLatin1String("Radio_Button") || kind == QLatin1String("Check_Box") || kind == QLatin1String("Fill_In"))
+        && options.show_answer_when_right != 1 && options.show_answer_when_wrong != 1;
+}
+
 void question_window::next_clicked()
 {
-    step(silent, [this] { WebBrowser1->setFocus(); });
-    step(silent, [this] { capture_answer(WebBrowser1->read_form(), true); });
+    if (next_page_can_replace_this_one()) {
+        // One round trip to the page: the script that writes the next page reads this one first.
+        const shown_question left = question_on_show();
+        const std::optional<html_form> form = show_position(true);
+        // The quiz may have ended meanwhile (its time ran out).
+        if (is_unloaded())
+            return;
+        step(silent, [&] {
+            if (form)
+                capture_answer(*form, true, left);
+        });
+        set_quiz_status_line();
+        check_answer(left, false);
+        return;
+    }
+    // A page that does not answer in time gives no answer: what was taken from it before stands.
+    step(silent, [this] {
+        if (const std::optional<html_form> form = WebBrowser1->read_form())
+            capture_answer(*form, true, question_on_show());
+    });
     next_question();
 }
 
-void question_window::next_question()
+void question_window::set_quiz_status_line()
 {
     step(silent, [this] {
         whatdoin->setText(QStringLiteral("Quiz ") + quiz_letter(quiz.quiz_choice) + QStringLiteral("      ") + test_descriptor.test_name + QStringLiteral(" v")
                           + test_descriptor.release);
     });
-    check_answer();
+}
+
+void question_window::next_question()
+{
+    set_quiz_status_line();
+    check_answer(question_on_show(), true);
     // The quiz may have ended while the answer window was open (its time ran out).
     if (!is_unloaded())
         show_quest();
 }
 
-void question_window::check_answer()
+void question_window::check_answer(const shown_question &question, bool answer_window)
 {
     int verdict = 0;
-    step(silent, [&] { verdict = grade_current_question(); });
+    step(silent, [&] { verdict = grade_question(question); });
     const bool show = verdict == verdict_right ? options.show_answer_when_right == 1 : options.show_answer_when_wrong == 1;
-    if (verdict != 0 && show) {
+    if (answer_window && verdict != 0 && show) {
         // A second Next waits while the answer window is open.
         cmd_buttons[0]->setEnabled(false);
         step(silent, [] { show_answer(answer_display::shown); });
@@ -500,8 +553,10 @@ void question_window::calculate_score()
 
 void question_window::previous_question()
 {
-    step(silent, [this] { WebBrowser1->setFocus(); });
-    step(silent, [this] { capture_answer(WebBrowser1->read_form(), false); });
+    step(silent, [this] {
+        if (const std::optional<html_form> form = WebBrowser1->read_form())
+            capture_answer(*form, false, question_on_show());
+    });
     quiz.current_position = std::max(quiz.current_position - 2, 0);
     step(silent, [] { forms::unload(window_names::diagram); });
     step(silent, [] { forms::unload(window_names::exhibit); });

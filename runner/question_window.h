@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/forms.h"
+#include "platform/html_form.h"
 #include <QList>
+#include <optional>
 class QAction;
 class QLabel;
 class QPushButton;
@@ -8,6 +10,7 @@ class QWidget;
 class html_view;
 class vb_label;
 class window_timer;
+struct shown_question;
 
 // The question window: runs one quiz, a question at a time.
 class question_window : public form {
@@ -34,10 +37,18 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // show_quest; reading_left_page: the page write first reads the form of the page it
+    // replaces, which comes back (nothing when not asked for, or when the page did not answer).
+    std::optional<html_form> show_position(bool reading_left_page);
     // The position made ready, its buttons and its page.
-    void show_prepared_question();
-    void set_wow_question_html(const QString &page);
-    void check_answer();
+    std::optional<html_form> show_prepared_question(bool reading_left_page);
+    std::optional<html_form> set_wow_question_html(const QString &page, bool reading_left_page);
+    // Whether Next can write the next page in the script that reads this one: nothing is
+    // shown between them, and the next question's preparation cannot touch what this one's
+    // grading reads.
+    bool next_page_can_replace_this_one() const;
+    void set_quiz_status_line();
+    void check_answer(const shown_question &question, bool answer_window);
     void calculate_score();
     void next_clicked();
     void timer_tick();
@@ -48,6 +59,8 @@ private:
     void build_menus();
 
     int bar_gap = 0, browser_gap = 0, panel_width = 0;
+    // The page prefix file, read from disk on the window's first display.
+    std::optional<QString> page_prefix;
 
     html_view *WebBrowser1;
     QWidget *Frame1, *Frame2;

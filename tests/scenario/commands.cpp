@@ -7,6 +7,7 @@
 #include "tests/scenario/script.h"
 #include "app/startup.h"
 #include "banks/bank_data.h"
+#include "banks/known_banks.h"
 #include "banks/records.h"
 #include "platform/clock.h"
 #include "platform/files.h"

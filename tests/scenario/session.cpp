@@ -4,7 +4,7 @@
 #include "tests/scenario/expectations.h"
 #include "tests/scenario/scenario_error.h"
 #include "tests/scenario/settle.h"
-#include "banks/bank_data.h"
+#include "banks/known_banks.h"
 #include "app/startup.h"
 #include "banks/records.h"
 #include "platform/clock.h"
@@ -131,6 +131,7 @@ bool scenario_file::prepare()
     QDir().mkpath(config);
     QDir().mkpath(prints);
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(QDir(scratch_->path()).filePath(QStringLiteral("cache"))));
     original_folder_ = QDir::currentPath();
     QDir::setCurrent(work_->path());
     set_program_folder(work_->path() + QLatin1Char('/'));

@@ -1,5 +1,5 @@
 #include "tests/support/program_sandbox.h"
-#include "banks/bank_data.h"
+#include "banks/known_banks.h"
 #include "banks/records.h"
 #include "platform/clock.h"
 #include "platform/errors.h"

@@ -1,213 +1,139 @@
-// Holds every question of the built-in banks to the rules the banks are written by.
+// The built-in banks: the tables compiled into the program are their bank files, and the
+// rules the build holds the bank files to catch each kind of fault.
 #include "banks/bank_data.h"
-#include <QRegularExpression>
-#include <QSet>
-#include <algorithm>
+#include "banks/bank_rules.h"
+#include "banks/known_banks.h"
+#include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
-#include <map>
 
 namespace {
 
-struct bank_totals {
-    const char *test_id;
-    int categories;
-    std::vector<int> empty_categories;
-    int clues;
-};
-
-const bank_totals totals[] = {
-    {"48101", 24, {}, 1},
-    {"48103", 25, {23, 24}, 0},
-    {"48104", 25, {23, 24}, 0},
-};
-
-QString where(const bank_data &bank, size_t index)
+bank_data bank_file(const QString &test_id)
 {
-    return bank.test_id + QStringLiteral(" question ") + QString::number(index + 1);
+    QFile file(QStringLiteral(VEXO_BANK_FOLDER "/%1.json").arg(test_id));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return parse_bank(file.readAll());
 }
 
-// Texts are HTML fragments that may use only line breaks, preformatted blocks (command
-// output whose columns are lined up with blanks) and escaped angle brackets.
-bool markup_allowed(QString text)
+// Read once: each case breaks a copy.
+const std::vector<bank_data> &bank_files()
 {
-    static const QRegularExpression entity(QStringLiteral("&[A-Za-z#][A-Za-z0-9]*;"));
-    text.remove(QStringLiteral("<br>")).remove(QStringLiteral("<pre>")).remove(QStringLiteral("</pre>"));
-    text.remove(QStringLiteral("&lt;")).remove(QStringLiteral("&gt;"));
-    return !text.contains(QLatin1Char('<')) && !text.contains(QLatin1Char('>')) && !text.contains(entity);
+    static const std::vector<bank_data> banks = [] {
+        std::vector<bank_data> read;
+        for (const QString &id : built_in_test_ids())
+            read.push_back(bank_file(id));
+        return read;
+    }();
+    return banks;
 }
 
-// The length of an answer as the student reads it.
-int shown_length(QString text)
+template <size_t N>
+QStringList texts(const std::array<QStringView, N> &views, int count)
 {
-    text.replace(QStringLiteral("<br>"), QStringLiteral(" ")).remove(QStringLiteral("<pre>")).remove(QStringLiteral("</pre>"));
-    text.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
-    return static_cast<int>(text.size());
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list << views[static_cast<size_t>(i)].toString();
+    return list;
 }
 
-// How far an answer's length gives its key away, over a bank's choice questions.
-struct length_cue {
-    double single_longest = 0;  // single-answer questions whose key is the strictly longest option
-    double single_chance = 0;   // the same, expected when the key's place among the lengths is random
-    double multi_longest = 0;   // correct options among the k longest of k-answer questions
-    double multi_chance = 0;
-    double percentile_sum = 0;  // per keyed option: 0 the shortest option, 1 the longest, ties half
-    int keyed_options = 0;
-};
-
-length_cue length_cue_of(const bank_data &bank)
+// The bank a table holds, in the shape of a bank file.
+bank_data bank_in(const bank_table &table)
 {
-    length_cue cue;
-    for (const bank_question &q : bank.questions) {
-        if (q.kind == QLatin1String("fill_in_the_blank"))
-            continue;
-        std::vector<int> lengths;
-        for (const QString &answer : q.answers)
-            lengths.push_back(shown_length(answer));
-        const int n = static_cast<int>(lengths.size());
-        const int k = static_cast<int>(q.correct.size());
-        for (int c : q.correct) {
-            const int own = lengths[c - 1];
-            double below = -0.5; // the option itself ties with itself
-            for (int length : lengths)
-                below += length < own ? 1.0 : length == own ? 0.5 : 0.0;
-            cue.percentile_sum += below / (n - 1);
-            ++cue.keyed_options;
-        }
-        std::vector<int> sorted = lengths;
-        std::sort(sorted.begin(), sorted.end(), std::greater<>());
-        const int cut = sorted[k - 1];
-        const auto longer = std::count_if(lengths.begin(), lengths.end(), [cut](int l) { return l > cut; });
-        const auto at_cut = std::count(lengths.begin(), lengths.end(), cut);
-        // Options tied at the cut share the places left among the k longest.
-        const double tie_share = static_cast<double>(k - longer) / static_cast<double>(at_cut);
-        double among_longest = 0;
-        for (int c : q.correct)
-            among_longest += lengths[c - 1] > cut ? 1.0 : lengths[c - 1] == cut ? tie_share : 0.0;
-        if (q.kind == QLatin1String("single_answer")) {
-            cue.single_longest += among_longest == 1.0 ? 1 : 0;
-            cue.single_chance += 1.0 / n;
-        } else {
-            cue.multi_longest += among_longest;
-            cue.multi_chance += static_cast<double>(k) * k / n;
-        }
-    }
-    return cue;
-}
-
-QString fingerprint(const QString &text)
-{
-    QString key = text.toLower();
-    key.remove(QRegularExpression(QStringLiteral("[^a-z0-9]")));
-    return key;
+    bank_data bank{table.test_id.toString(), table.catalogue_id.toString(), table.test_name.toString(),
+                   table.test_title.toString(), table.release.toString(), table.description.toString(),
+                   table.author_email.toString(), table.feedback_email.toString(), {}, {}};
+    for (QStringView name : table.categories)
+        bank.categories << name.toString();
+    for (const question_row &row : table.questions)
+        bank.questions.push_back({row.kind.toString(), row.category, row.text.toString(), texts(row.answers, row.answer_count),
+                                  std::vector<int>(row.correct.begin(), row.correct.begin() + row.correct_count),
+                                  row.explanation.toString(), row.reference.toString(), row.clue.toString(),
+                                  texts(row.diagram, row.diagram_count), texts(row.exhibit, row.exhibit_count), row.tutor_id.toString()});
+    return bank;
 }
 
 } // namespace
 
-TEST(bank_check, every_question_follows_the_rules)
+TEST(built_in_banks, are_their_bank_files)
 {
+    EXPECT_EQ(built_in_test_ids(), (QStringList{QStringLiteral("48101"), QStringLiteral("48103"), QStringLiteral("48104")}));
     for (const QString &id : built_in_test_ids()) {
-        const bank_data &bank = *find_bank(id);
-        for (size_t i = 0; i < bank.questions.size(); ++i) {
-            const bank_question &q = bank.questions[i];
-            const std::string at = where(bank, i).toStdString();
-            const int answers = static_cast<int>(q.answers.size());
-            const int correct = static_cast<int>(q.correct.size());
-            if (q.kind == QLatin1String("single_answer")) {
-                EXPECT_TRUE(answers == 4 || answers == 5) << at;
-                EXPECT_EQ(correct, 1) << at;
-            } else if (q.kind == QLatin1String("multi_answer")) {
-                EXPECT_TRUE(answers >= 4 && answers <= 6) << at;
-                EXPECT_TRUE(correct == 2 || correct == 3) << at;
-            } else if (q.kind == QLatin1String("fill_in_the_blank")) {
-                EXPECT_TRUE(answers >= 1 && answers <= 6) << at;
-                EXPECT_EQ(q.correct, std::vector<int>{1}) << at;
-            } else {
-                ADD_FAILURE() << at << ": unknown kind " << q.kind.toStdString();
-            }
-            QSet<int> distinct(q.correct.begin(), q.correct.end());
-            EXPECT_EQ(distinct.size(), correct) << at << ": a correct answer listed twice";
-            for (int c : q.correct)
-                EXPECT_TRUE(c >= 1 && c <= answers) << at << ": correct answer " << c << " has no text";
-            for (const QString &answer : q.answers)
-                EXPECT_FALSE(answer.trimmed().isEmpty()) << at << ": an empty answer slot";
-            EXPECT_TRUE(q.category >= 1 && q.category <= bank.categories.size()) << at;
-            EXPECT_LT(q.text.size(), 400) << at;
-            EXPECT_FALSE(q.text.trimmed().isEmpty()) << at;
-            EXPECT_FALSE(q.explanation.trimmed().isEmpty()) << at;
-            EXPECT_FALSE(q.reference.trimmed().isEmpty()) << at;
-            EXPECT_TRUE(q.diagram.isEmpty() && q.exhibit.isEmpty() && q.tutor_id.isEmpty()) << at;
-            QStringList texts{q.text, q.explanation, q.reference};
-            texts += q.answers;
-            for (const QString &text : texts)
-                EXPECT_TRUE(markup_allowed(text)) << at << ": markup in " << text.toStdString();
-            for (const QString &answer : q.answers) {
-                const QString lower = answer.toLower();
-                EXPECT_FALSE(lower.contains(QStringLiteral("all of the above")) || lower.contains(QStringLiteral("none of the above")))
-                    << at;
-            }
-        }
+        const bank_table &table = *find_bank(id);
+        EXPECT_TRUE(table.lasting_texts);
+        const bank_data file = bank_file(id);
+        ASSERT_EQ(file.questions.size(), 335u) << id.toStdString();
+        EXPECT_TRUE(bank_in(table) == file) << id.toStdString() << ": the compiled tables differ from the bank file";
     }
 }
 
-TEST(bank_check, no_question_repeats_within_or_across_banks)
+TEST(bank_rules, catch_each_fault_and_pass_the_built_in_banks)
 {
-    std::map<QString, QString> seen;
-    for (const QString &id : built_in_test_ids()) {
-        const bank_data &bank = *find_bank(id);
-        for (size_t i = 0; i < bank.questions.size(); ++i) {
-            const QString key = fingerprint(bank.questions[i].text);
-            const auto [it, fresh] = seen.emplace(key, where(bank, i));
-            EXPECT_TRUE(fresh) << where(bank, i).toStdString() << " repeats " << it->second.toStdString();
-        }
-    }
-}
+    ASSERT_EQ(bank_faults(bank_files()), QStringList());
 
-TEST(bank_check, totals_per_bank)
-{
-    for (const bank_totals &expected : totals) {
-        const bank_data &bank = *find_bank(QString::fromLatin1(expected.test_id));
-        const std::string id = expected.test_id;
-        EXPECT_EQ(bank.questions.size(), 335u) << id;
-        EXPECT_EQ(bank.categories.size(), expected.categories) << id;
-        std::map<QString, int> kinds;
-        std::map<int, int> per_category;
-        int clues = 0;
-        int scenario_length = 0;
-        for (const bank_question &q : bank.questions) {
-            scenario_length += q.text.size() > 150 ? 1 : 0;
-            ++kinds[q.kind];
-            ++per_category[q.category];
-            clues += q.clue.isEmpty() ? 0 : 1;
-        }
-        const double n = static_cast<double>(bank.questions.size());
-        EXPECT_NEAR(kinds[QStringLiteral("single_answer")] / n, 0.70, 0.03) << id;
-        EXPECT_NEAR(kinds[QStringLiteral("multi_answer")] / n, 0.20, 0.03) << id;
-        EXPECT_NEAR(kinds[QStringLiteral("fill_in_the_blank")] / n, 0.10, 0.03) << id;
-        EXPECT_EQ(clues, expected.clues) << id;
-        // About a fifth are scenarios: a situation, output or configuration, then the question.
-        EXPECT_GE(scenario_length / n, 0.18) << id << ": questions over 150 characters";
-        for (int c = 1; c <= expected.categories; ++c) {
-            const bool empty = std::find(expected.empty_categories.begin(), expected.empty_categories.end(), c)
-                != expected.empty_categories.end();
-            if (empty)
-                EXPECT_EQ(per_category[c], 0) << id << " category " << c;
-            else
-                EXPECT_GE(per_category[c], 8) << id << " category " << c;
-        }
-    }
-}
-
-TEST(bank_check, the_longest_answer_does_not_give_the_key_away)
-{
-    for (const QString &id : built_in_test_ids()) {
-        const length_cue cue = length_cue_of(*find_bank(id));
-        const std::string at = id.toStdString();
-        EXPECT_LE(cue.single_longest, 1.15 * cue.single_chance)
-            << at << ": the key is the longest option in " << cue.single_longest << " single-answer questions, by chance "
-            << cue.single_chance;
-        EXPECT_LE(cue.multi_longest, 1.15 * cue.multi_chance)
-            << at << ": " << cue.multi_longest << " correct options among the longest of multi-answer questions, by chance "
-            << cue.multi_chance;
-        EXPECT_LE(cue.percentile_sum / cue.keyed_options, 0.55) << at << ": mean length percentile of the keyed options";
+    // Questions of bank 48101 (index 0): 1 single answer (key 2 of 5), 2 fill-in, 3 multi answer.
+    using mutation = std::function<void(std::vector<bank_data> &)>;
+    struct fault_case {
+        const char *name;
+        mutation break_it;
+        const char *fault;
+    };
+    const auto q = [](std::vector<bank_data> &banks, size_t bank, int number) -> bank_question & {
+        return banks[bank].questions[static_cast<size_t>(number - 1)];
+    };
+    const fault_case cases[] = {
+        {"two keys to a single answer", [&](auto &b) { q(b, 0, 1).correct = {2, 3}; },
+         "48101 question 1: a single-answer question has 4 or 5 answers, one correct"},
+        {"one key to a multi answer", [&](auto &b) { q(b, 0, 3).correct = {2}; },
+         "48101 question 3: a multi-answer question has 4 to 6 answers, 2 or 3 correct"},
+        {"a fill-in keyed on its second answer", [&](auto &b) { q(b, 0, 2).correct = {2}; },
+         "48101 question 2: a fill-in question has 1 to 6 accepted answers and \"correct\" [1]"},
+        {"an unknown kind", [&](auto &b) { q(b, 0, 1).kind = QStringLiteral("essay"); }, "48101 question 1: unknown kind \"essay\""},
+        {"a key listed twice", [&](auto &b) { q(b, 0, 3).correct = {2, 2}; }, "48101 question 3: a correct answer listed twice"},
+        {"a key without text", [&](auto &b) { q(b, 0, 3).correct = {2, 7}; }, "48101 question 3: correct answer 7 has no text"},
+        {"a blank answer", [&](auto &b) { q(b, 0, 1).answers[3] = QStringLiteral("  "); }, "48101 question 1: an empty answer"},
+        {"a category the bank has not", [&](auto &b) { q(b, 0, 1).category = 25; },
+         "48101 question 1: category 25 is not one of the bank's"},
+        {"a question of 400 characters", [&](auto &b) { q(b, 0, 1).text = QString(400, QLatin1Char('w')); },
+         "48101 question 1: the question is 400 characters or longer"},
+        {"no explanation", [&](auto &b) { q(b, 0, 1).explanation = QStringLiteral(" "); }, "48101 question 1: no explanation"},
+        {"no reference", [&](auto &b) { q(b, 0, 1).reference.clear(); }, "48101 question 1: no reference"},
+        {"a diagram", [&](auto &b) { q(b, 0, 1).diagram = {QStringLiteral("net.gif")}; },
+         "48101 question 1: diagrams, exhibits and tutor videos are not used"},
+        {"a tag in an answer", [&](auto &b) { q(b, 0, 1).answers[0] = QStringLiteral("<b>bold</b>"); },
+         "48101 question 1: markup in \"<b>bold</b>\""},
+        {"an entity in the text", [&](auto &b) { q(b, 0, 1).text += QStringLiteral("&amp;"); }, "48101 question 1: markup in"},
+        {"none of the above", [&](auto &b) { q(b, 0, 1).answers[4] = QStringLiteral("None of the above"); },
+         "48101 question 1: \"all\" or \"none of the above\""},
+        {"a question asked again in another bank", [&](auto &b) { q(b, 2, 5).text = q(b, 0, 8).text.toUpper() + QLatin1Char('?'); },
+         "48104 question 5: repeats 48101 question 8"},
+        {"a question too few", [&](auto &b) { b[1].questions.pop_back(); }, "48103: 334 questions, not 335"},
+        {"a category missing", [&](auto &b) { b[0].categories.removeLast(); }, "48101: 23 categories, not 24"},
+        {"a second clue", [&](auto &b) { q(b, 0, 1).clue = QStringLiteral("think of caches"); },
+         "48101: 2 questions with a clue, not 1"},
+        {"a question in a category left empty", [&](auto &b) { q(b, 1, 1).category = 23; },
+         "48103: category 23 holds 1 questions, and should hold none"},
+        {"the fill-in questions turned into single answers",
+         [&](auto &b) {
+             for (bank_question &question : b[0].questions)
+                 if (question.kind == QLatin1String("fill_in_the_blank"))
+                     question.kind = QStringLiteral("single_answer");
+         },
+         "48101: 0 fill_in_the_blank questions, not about 10 %"},
+        {"the key always the longest answer",
+         [&](auto &b) {
+             for (bank_question &question : b[0].questions)
+                 if (question.kind == QLatin1String("single_answer"))
+                     question.answers[question.correct[0] - 1] += QStringLiteral(", as the manual page explains at length");
+         },
+         "48101: the key is the longest option in"},
+    };
+    for (const fault_case &c : cases) {
+        std::vector<bank_data> banks = bank_files();
+        c.break_it(banks);
+        const QStringList faults = bank_faults(banks);
+        EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const QString &f) { return f.startsWith(QString::fromUtf8(c.fault)); }))
+            << c.name << ": expected \"" << c.fault << "\" among:\n" << faults.join(QLatin1Char('\n')).toStdString();
     }
 }

@@ -1,4 +1,6 @@
+#include "banks/bank_data.h"
 #include "banks/bank_loader.h"
+#include "banks/known_banks.h"
 #include "banks/records.h"
 #include "tests/support/program_sandbox.h"
 #include <gtest/gtest.h>
@@ -43,7 +45,8 @@ TEST_F(bank_loader_test, fills_the_records_and_leaves_the_per_quiz_fields)
     question_table[5].category = 7;
     question_table[5].text = QStringLiteral("kept");
     category_table.name[3] = QStringLiteral("stale");
-    load_bank(parse_bank(small_bank));
+    use_fixture_bank(small_bank);
+    load_bank(*find_bank(QStringLiteral("48101")));
 
     EXPECT_EQ(test_descriptor.test_title, QStringLiteral("Fixture Title"));
     EXPECT_EQ(test_descriptor.question_count, 2);
@@ -74,7 +77,7 @@ TEST_F(bank_loader_test, fills_the_records_and_leaves_the_per_quiz_fields)
 
 TEST_F(bank_loader_test, a_reload_restores_shuffled_answers_and_the_count)
 {
-    const bank_data &bank = *find_bank(QStringLiteral("48101"));
+    const bank_table &bank = *find_bank(QStringLiteral("48101"));
     load_bank(bank);
     const question_record original = question_table[1];
     std::swap(question_table[1].answer[1], question_table[1].answer[2]);
@@ -84,6 +87,24 @@ TEST_F(bank_loader_test, a_reload_restores_shuffled_answers_and_the_count)
     EXPECT_EQ(question_table[1].answer, original.answer);
     EXPECT_EQ(question_table[1].correct, original.correct);
     EXPECT_EQ(test_descriptor.question_count, static_cast<int>(bank.questions.size()));
+}
+
+// The records share the texts of the tables compiled in; a test's bank file goes away with
+// its test, so its texts are copied.
+TEST_F(bank_loader_test, shares_the_compiled_texts_and_copies_a_bank_files)
+{
+    const bank_table &built_in = *find_bank(QStringLiteral("48104"));
+    load_bank(built_in);
+    EXPECT_EQ(question_table[12].text.constData(), built_in.questions[11].text.data());
+    EXPECT_EQ(question_table[12].answer[2].constData(), built_in.questions[11].answers[1].data());
+
+    use_fixture_bank(small_bank);
+    const bank_table &fixture = *find_bank(QStringLiteral("48101"));
+    load_bank(fixture);
+    EXPECT_NE(question_table[1].text.constData(), fixture.questions[0].text.data());
+    clear_fixture_banks();
+    EXPECT_EQ(question_table[1].text, QStringLiteral("Q1"));
+    EXPECT_EQ(find_bank(QStringLiteral("48101"))->questions.size(), 335u);
 }
 
 TEST(parse_bank, names_what_is_wrong)

@@ -1,6 +1,6 @@
 // Unit tests run with an application object, as the program's code expects one, in a
-// working folder and settings store of their own, and in the C locale, so that dates and
-// times read the same wherever they run.
+// working folder, settings store and cache of their own, and in the C locale, so that
+// dates and times read the same wherever they run.
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -18,6 +18,7 @@ int main(int argc, char **argv)
     QTemporaryDir sandbox;
     QDir(sandbox.path()).mkpath(QStringLiteral("work"));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(sandbox.filePath(QStringLiteral("config"))));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(sandbox.filePath(QStringLiteral("cache"))));
     QDir::setCurrent(sandbox.filePath(QStringLiteral("work")));
 #ifdef VEXO_WINDOW_TESTS
     prepare_web_engine();

@@ -1,6 +1,7 @@
 // The window registry: loading and unloading by name, its re-entry guards, modal display,
-// and a window unloaded while events for it are still on their way.
+// a window unloaded while events for it are still on their way, and the picture buttons.
 #include "platform/dialogs.h"
+#include "platform/controls.h"
 #include "platform/errors.h"
 #include "platform/forms.h"
 #include "platform/program.h"
@@ -183,3 +184,30 @@ TEST_F(window_registry, a_message_box_outlives_the_window_unloaded_under_it)
 } // namespace
 
 #include "platform_forms_test.moc"
+
+// The hover look of a picture button: its pressed picture drawn when first shown, once, and
+// the picture of the restore slot shown again when the mouse leaves for the background.
+TEST(picture_button, draws_the_pressed_picture_on_the_first_hover_only)
+{
+    QPixmap normal(20, 10), pressed(20, 10), restore(20, 10);
+    normal.fill(Qt::blue);
+    pressed.fill(Qt::yellow);
+    restore.fill(Qt::green);
+    int drawn = 0;
+    picture_button button;
+    button.resize(20, 10);
+    button.set_pictures(normal, [&] {
+        ++drawn;
+        return pressed;
+    });
+    button.set_restore_picture(restore);
+    EXPECT_EQ(drawn, 0);
+    EXPECT_EQ(button.icon().pixmap(20, 10).toImage().pixelColor(5, 5), QColor(Qt::blue));
+    for (int hover = 0; hover < 2; ++hover) {
+        button.show_pressed_picture();
+        EXPECT_EQ(button.icon().pixmap(20, 10).toImage().pixelColor(5, 5), QColor(Qt::yellow));
+        button.restore_picture();
+        EXPECT_EQ(button.icon().pixmap(20, 10).toImage().pixelColor(5, 5), QColor(Qt::green));
+    }
+    EXPECT_EQ(drawn, 1);
+}

@@ -2,7 +2,7 @@
 // table, a quiz built from a request, and a position prepared for display.
 #include "quiz/preparation.h"
 #include "quiz/session.h"
-#include "banks/bank_data.h"
+#include "banks/known_banks.h"
 #include "banks/globals.h"
 #include "banks/records.h"
 #include "platform/files.h"

@@ -8,8 +8,30 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+
+// The disk syncs of this program's files, counted on their way to the C library: defined in
+// the test program, these stand in for the library's own.
+namespace {
+int disk_syncs = 0;
+template <class Sync>
+int counted(const char *name, int fd)
+{
+    ++disk_syncs;
+    static const auto real = reinterpret_cast<Sync>(dlsym(RTLD_NEXT, name));
+    return real(fd);
+}
+} // namespace
+extern "C" int fsync(int fd)
+{
+    return counted<int (*)(int)>("fsync", fd);
+}
+extern "C" int fdatasync(int fd)
+{
+    return counted<int (*)(int)>("fdatasync", fd);
+}
 
 namespace {
 
@@ -75,6 +97,18 @@ TEST_F(results_history_file, entries_stand_newest_first_under_the_header)
     EXPECT_EQ(contents(name), "header\r\nquiz 3\r\nquiz 2\r\nquiz 1\r\n");
     EXPECT_EQ(contents(QStringLiteral("temp.hist")), "header\r\nquiz 2\r\nquiz 1\r\n");
     EXPECT_EQ(QDir().entryList(QDir::Files).size(), 2) << "no stray work files";
+}
+
+// The history is on the disk before it replaces the old one; the work copy, never read
+// back, is not waited for.
+TEST_F(results_history_file, an_entry_syncs_the_disk_once)
+{
+    const QString name = QStringLiteral("history.48101.BOB.htm");
+    add_history_entry(name, QStringLiteral("header"), QStringLiteral("quiz 1"));
+    disk_syncs = 0;
+    add_history_entry(name, QStringLiteral("header"), QStringLiteral("quiz 2"));
+    EXPECT_EQ(disk_syncs, 1);
+    EXPECT_EQ(contents(name), "header\r\nquiz 2\r\nquiz 1\r\n");
 }
 
 TEST_F(results_history_file, an_existing_file_is_found_whatever_its_case_and_kept_byte_for_byte)

@@ -82,7 +82,7 @@ TEST_F(grading_test, choices_and_typed_answers)
             slot.chosen[k] = 1;
         slot.typed_answer = QString::fromLatin1(c.typed);
         current_record = slot;
-        EXPECT_EQ(grade_current_question(), c.verdict) << c.name;
+        EXPECT_EQ(grade_question(question_on_show()), c.verdict) << c.name;
         EXPECT_EQ(quiz.given_answers[7], QString::fromLatin1(c.given)) << c.name;
         EXPECT_EQ(slot.result, c.verdict == 1 ? 1 : 2) << c.name;
         EXPECT_EQ(quiz.last_results[7], c.verdict == 1 ? QStringLiteral("0") : QStringLiteral("1")) << c.name;
@@ -93,24 +93,24 @@ TEST_F(grading_test, choices_and_typed_answers)
 TEST_F(grading_test, exercises_read_their_result_files)
 {
     question(QStringLiteral("xxxdnd"));
-    EXPECT_EQ(grade_current_question(), 99) << "no result file";
+    EXPECT_EQ(grade_question(question_on_show()), 99) << "no result file";
     write(QStringLiteral("out.ini"), "[Answer]\nresult=Success\n");
-    EXPECT_EQ(grade_current_question(), 1);
+    EXPECT_EQ(grade_question(question_on_show()), 1);
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("out.ini")))) << "the result file is deleted";
 
     question(QStringLiteral("xxxmssim"));
     write(QStringLiteral("Sims/OUT.ini"), "[Answer]\nresult=Failure\n");
-    EXPECT_EQ(grade_current_question(), 99);
+    EXPECT_EQ(grade_question(question_on_show()), 99);
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("Sims/OUT.ini"))));
 
     question(QStringLiteral("winsim"));
     write(QStringLiteral("OUT.ini"), "[Answer]\nresult=Success\n");
-    EXPECT_EQ(grade_current_question(), 1) << "no correct flag: the simulator decides";
+    EXPECT_EQ(grade_question(question_on_show()), 1) << "no correct flag: the simulator decides";
     question_table[7].correct[2] = 1;
     question_table[7].chosen[2] = 1;
     current_record = question_table[7];
     write(QStringLiteral("OUT.ini"), "[Answer]\nresult=Failure\n");
-    EXPECT_EQ(grade_current_question(), 1) << "a correct flag: graded as a choice";
+    EXPECT_EQ(grade_question(question_on_show()), 1) << "a correct flag: graded as a choice";
 }
 
 TEST_F(grading_test, simulator_lab_checks_every_key)
@@ -120,12 +120,12 @@ TEST_F(grading_test, simulator_lab_checks_every_key)
     current_record.answer[2] = QStringLiteral(" ip = 10.0.0.1 ");
     current_record.answer[3] = QStringLiteral("no check here");
     write(QStringLiteral("out.ini"), "[general]\nhostname= router1 \nip=10.0.0.1\n");
-    EXPECT_EQ(grade_current_question(), 1);
+    EXPECT_EQ(grade_question(question_on_show()), 1);
     EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("out.ini")))) << "the lab's file stays";
     write(QStringLiteral("out.ini"), "[general]\nhostname=router2\nip=10.0.0.1\n");
-    EXPECT_EQ(grade_current_question(), 99);
+    EXPECT_EQ(grade_question(question_on_show()), 99);
     current_record.answer.fill({});
-    EXPECT_EQ(grade_current_question(), 1) << "no check at all";
+    EXPECT_EQ(grade_question(question_on_show()), 1) << "no check at all";
 }
 
 TEST_F(grading_test, running_score_and_category_counters)
@@ -159,9 +159,9 @@ TEST_F(grading_test, running_score_and_category_counters)
     EXPECT_EQ(category_table.cat_right[1], 1) << "but counts as category 1 when right";
 }
 
-// A page that does not answer in time reads as a form without inputs: the answers captured
-// before stand and are graded.
-TEST_F(grading_test, a_page_that_does_not_answer_keeps_what_was_captured_before)
+// A form without the inputs (a page without its prefix): the answers captured before stand
+// and are graded.
+TEST_F(grading_test, inputs_the_form_lacks_keep_what_was_captured_before)
 {
     question(QString());
     question_record &slot = question_table[7];
@@ -172,15 +172,15 @@ TEST_F(grading_test, a_page_that_does_not_answer_keeps_what_was_captured_before)
     current_record = slot;
     quiz.answer_count = 2;
     app_state.input_kind = QStringLiteral("Radio_Button");
-    capture_answer(html_form(), true);
+    capture_answer(html_form(), true, question_on_show());
     EXPECT_EQ(slot.chosen[2], 1);
-    EXPECT_EQ(grade_current_question(), 1);
+    EXPECT_EQ(grade_question(question_on_show()), 1);
 
     slot.kind = QStringLiteral("fill_in_the_blank");
     slot.typed_answer = QStringLiteral("b");
     current_record = slot;
     app_state.input_kind = QStringLiteral("Fill_In");
-    capture_answer(html_form(), true);
+    capture_answer(html_form(), true, question_on_show());
     EXPECT_EQ(slot.typed_answer, QStringLiteral("b"));
-    EXPECT_EQ(grade_current_question(), 1);
+    EXPECT_EQ(grade_question(question_on_show()), 1);
 }
