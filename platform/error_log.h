@@ -26,6 +26,8 @@ inline constexpr log_context launch_WinSim{"launch_WinSim()", "quest3"};
 inline constexpr log_context security_load{"Security form load()", "sec_form"};
 // The results window's source name ends with a blank.
 inline constexpr log_context finalscore_load{"finalscore form Load()", "finalscore "};
+// A document or address the desktop could not open, told to the student as well.
+inline constexpr log_context open_document{"open_document()", "Shell"};
 } // namespace log_contexts
 
 // The date and time as the system's general date: short date, a blank, long time.

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-webengine-dev qt6-webchannel-dev libgl-dev
           libgtest-dev libx11-dev libxss-dev fonts-dejavu-core fonts-liberation2
           fp-utils desktop-file-utils xdg-utils appstream appstream-compose
-          dpkg-dev file "$@")
+          dpkg-dev file xvfb dbus at-spi2-core python3-pyatspi "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
