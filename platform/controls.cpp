@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 QColor vb_color(unsigned bgr)
 {
@@ -74,11 +76,39 @@ void vb_label::mouseMoveEvent(QMouseEvent *event)
     emit mouse_moved(event->position().toPoint());
 }
 
+void vb_label::act_as_link()
+{
+    link_ = true;
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void vb_label::keyPressEvent(QKeyEvent *event)
+{
+    const bool activates = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+    if (link_ && activates && !event->isAutoRepeat()) {
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void vb_label::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!link_ || !hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+}
+
 picture_button::picture_button(QWidget *parent) : QPushButton(parent)
 {
     setMouseTracking(true);
     setFlat(true);
     setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(true);
 }
 
 void picture_button::set_pictures(const QPixmap &normal, const QPixmap &pressed)

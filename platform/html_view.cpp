@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QPrinter>
 #include <QWebChannel>
 #include <QWebEnginePage>
@@ -23,6 +25,7 @@ public:
     explicit html_bridge(html_view *view) : QObject(view), view_(view) {}
 public slots:
     void relay(int index) { view_->fire_relay(index); }
+    void hand_back_key(const QString &key) { view_->hand_back_key(key); }
 
 private:
     html_view *view_;
@@ -177,6 +180,39 @@ void html_view::fire_relay(int index)
     // so that it may write pages itself.
     if (r.target)
         QMetaObject::invokeMethod(r.target, r.procedure.constData(), Qt::QueuedConnection, Q_ARG(QString, r.argument));
+}
+
+void html_view::hand_back_key(const QString &key)
+{
+    const QKeySequence sequence = QKeySequence::fromString(key);
+    QWidget *window_side = parentWidget();
+    if (sequence.isEmpty() || !window_side)
+        return;
+    const QKeyCombination stroke = sequence[0];
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QCoreApplication::postEvent(window_side, new QKeyEvent(type, stroke.key(), stroke.keyboardModifiers()));
+}
+
+bool html_view::event(QEvent *event)
+{
+    // The web engine's input widget comes and goes with its pages.
+    if (event->type() == QEvent::ChildAdded)
+        static_cast<QChildEvent *>(event)->child()->installEventFilter(this);
+    return QWebEngineView::event(event);
+}
+
+bool html_view::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+        hand_back_key(QStringLiteral("Escape"));
+    return QWebEngineView::eventFilter(watched, event);
+}
+
+void html_view::click_answer_input(int place)
+{
+    page()->runJavaScript(QStringLiteral("(function(){var e=document.querySelectorAll('input[type=radio],input[type=checkbox]')[%1];"
+                                         " if(e){ e.focus(); e.click(); }})()")
+                              .arg(place - 1));
 }
 
 html_form html_view::read_form()

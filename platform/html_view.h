@@ -39,6 +39,10 @@ public:
 
     // The inputs of the form named "frm", read in one go.
     html_form read_form();
+    // Clicks the place-th answer input (radio or check box, 1-based) as the user's click
+    // would: a radio button is chosen, a check box turns over. Does not wait for the page,
+    // so that it may run while the web engine hands a key back.
+    void click_answer_input(int place);
 
     // For tests: tick or untick the place-th answer input (radio or check box, 1-based),
     // type into the text box, click an element. Return false when there is none.
@@ -52,6 +56,10 @@ public:
     // Runs a script and waits for its result (up to a few seconds).
     QVariant evaluate(const QString &script);
 
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     friend class html_bridge;
     struct relay {
@@ -60,6 +68,10 @@ private:
         QString argument;
     };
     void fire_relay(int index);
+    // A key the page's script leaves to the window (Enter in a form field) reaches the
+    // window as the keys the page does not use do, once the page's handling is done. So
+    // does Esc, which the web engine keeps to itself.
+    void hand_back_key(const QString &key);
 
     QWebChannel *channel_;
     html_bridge *bridge_;

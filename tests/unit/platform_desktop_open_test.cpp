@@ -4,45 +4,12 @@
 #include "platform/event_wait.h"
 #include "platform/shell.h"
 #include "tests/support/program_sandbox.h"
+#include "tests/support/stand_in_opener.h"
 #include "tests/support/working_folder.h"
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-// A PATH holding only a stand-in xdg-open that records its argument and exits with the
-// given status (none at all for a desktop without an opener).
-class stand_in_opener {
-public:
-    explicit stand_in_opener(std::optional<int> status) : previous_path_(qgetenv("PATH"))
-    {
-        if (status) {
-            QFile script(folder_.filePath(QStringLiteral("xdg-open")));
-            script.open(QIODevice::WriteOnly);
-            script.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\nexit %2\n")
-                             .arg(folder_.filePath(QStringLiteral("handed")))
-                             .arg(*status)
-                             .toUtf8());
-            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        }
-        qputenv("PATH", QFile::encodeName(folder_.path()));
-    }
-    ~stand_in_opener() { qputenv("PATH", previous_path_); }
-    stand_in_opener(const stand_in_opener &) = delete;
-    stand_in_opener &operator=(const stand_in_opener &) = delete;
-
-    // What the opener was handed, once it has run.
-    QString handed() const
-    {
-        QFile file(folder_.filePath(QStringLiteral("handed")));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
-
-private:
-    QTemporaryDir folder_;
-    QByteArray previous_path_;
-};
 
 QString error_log()
 {
@@ -96,7 +63,7 @@ TEST_F(desktop_open, a_failing_opener_is_told_with_what_to_copy_and_logged)
         stand_in_opener opener(row.status);
         open_document(nullptr, row.target, show_normal);
         ASSERT_TRUE(message_shown());
-        EXPECT_EQ(opener.handed(), row.handed);
+        EXPECT_EQ(opener.handed(), QStringList{row.handed});
         ASSERT_EQ(sandbox.dialogs.messages.size(), 1u);
         EXPECT_EQ(sandbox.dialogs.messages[0].title, QStringLiteral("Could Not Open"));
         for (const QString &text : row.shown)
@@ -120,7 +87,7 @@ TEST_F(desktop_open, an_opener_that_succeeds_shows_nothing)
 {
     stand_in_opener opener(0);
     open_document(nullptr, QStringLiteral("https://www.kelvo.example/"), show_normal);
-    ASSERT_TRUE(wait_until([&] { return !opener.handed().isEmpty(); }, 5000));
+    ASSERT_TRUE(opener.wait_for_runs(1));
     EXPECT_FALSE(message_shown(500)); // the opener has ended by now
     EXPECT_TRUE(error_log().isEmpty());
 }
