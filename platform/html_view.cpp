@@ -81,6 +81,10 @@ void prepare_web_engine()
 {
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The pages' contents reach a screen reader only with this set: the web engine leaves
+    // them out on Linux otherwise. It costs nothing while no assistive technology listens.
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"))
+        qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
@@ -147,7 +151,11 @@ void html_view::write_document(const QString &html)
     wait_until([this] { return !loading_; }, script_timeout_ms);
     relays_.clear();
     written_ = html;
-    evaluate(QStringLiteral("document.open(); document.write(%1); document.close(); true;").arg(js_string(html)));
+    // A page without a title of its own is named after its browser control, as a screen
+    // reader announces it.
+    evaluate(QStringLiteral("document.open(); document.write(%1); document.close();"
+                            " if (!document.title) document.title = %2; true;")
+                 .arg(js_string(html), js_string(accessibleName())));
 }
 
 void html_view::add_style_sheet(const QString &css)

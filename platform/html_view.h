@@ -25,7 +25,8 @@ public:
     void navigate_and_wait(const QString &address, int timeout_ms);
     // True from a navigation until its document is complete.
     bool busy() const { return loading_; }
-    // Clears the document and writes the text as the whole new document, in one piece.
+    // Clears the document and writes the text as the whole new document, in one piece; a
+    // document without a title takes the control's accessible name as its title.
     void write_document(const QString &html);
     // Adds a stylesheet to the document on show, beside what was written (which stays as
     // written): the look of pages whose text is fixed.

@@ -104,6 +104,7 @@ pick_a_quiz_window::pick_a_quiz_window() : form(window_names::setup)
     layout->setContentsMargins(px(120), px(120), px(120), px(120));
     SSTab1 = new QTabWidget(canvas);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->setAccessibleName(QStringLiteral("Quiz setup"));
     layout->addWidget(SSTab1);
     const QStringList captions{QStringLiteral("General"), QStringLiteral("Advanced Options"), QStringLiteral("Select Categories"),
                                QStringLiteral("Kelvo Study Saver")};
