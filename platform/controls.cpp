@@ -4,8 +4,7 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QPainter>
 
 QColor vb_color(unsigned bgr)
 {
@@ -45,6 +44,16 @@ void use_font_substitutes()
         return true;
     }();
     Q_UNUSED(done);
+}
+// The style's own focus frame is faint over a picture: a ring in the highlight colour
+// shows where the keyboard is.
+void draw_focus_ring(QWidget *widget)
+{
+    QPainter painter(widget);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(widget->palette().color(QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(widget->rect()).adjusted(1, 1, -1, -1), 4, 4);
 }
 } // namespace
 
@@ -95,12 +104,8 @@ void vb_label::keyPressEvent(QKeyEvent *event)
 void vb_label::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
-    if (!link_ || !hasFocus())
-        return;
-    QStylePainter painter(this);
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    if (link_ && hasFocus())
+        draw_focus_ring(this);
 }
 
 picture_button::picture_button(QWidget *parent) : QPushButton(parent)
@@ -133,6 +138,13 @@ void picture_button::mouseMoveEvent(QMouseEvent *event)
 {
     QPushButton::mouseMoveEvent(event);
     emit mouse_moved(event->position().toPoint());
+}
+
+void picture_button::paintEvent(QPaintEvent *event)
+{
+    QPushButton::paintEvent(event);
+    if (hasFocus())
+        draw_focus_ring(this);
 }
 
 picture_box::picture_box(QWidget *parent) : QLabel(parent)

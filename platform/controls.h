@@ -68,6 +68,8 @@ signals:
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
+    // The picture covers the button: the focus shows around it.
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QPixmap normal_, pressed_, restore_;
