@@ -29,6 +29,7 @@ about_window::about_window() : form(window_names::about)
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     set_font(Text1, QStringLiteral("Courier New"), 8.25);
     set_back_color(Text1, QColor(255, 255, 225));
+    Text1->setAccessibleName(QStringLiteral("Product details"));
     Text1->installEventFilter(this);
     Command3 = make<QPushButton>(canvas, QStringLiteral("Command3"), 120, 3480, 2175, 495);
     Command3->setText(QStringLiteral("&E-Mail Support"));

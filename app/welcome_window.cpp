@@ -76,6 +76,8 @@ welcome_window::welcome_window() : form(window_names::welcome)
 
     Label7 = welcome_label(canvas, QStringLiteral("Label7"), 120, 5520, 2535, 1935, QString(), 8.25);
     Label7->setCursor(Qt::PointingHandCursor);
+    // The hot area shows nothing of its own: its name says where it leads.
+    Label7->setAccessibleName(QStringLiteral("Money-back guarantee"));
     lblFeedback = welcome_label(canvas, QStringLiteral("lblFeedback"), 7080, 5160, 855, 495, QStringLiteral("Submit Feedback"), 8.25, true);
     set_font(lblFeedback, QStringLiteral("MS Sans Serif"), 8.25, true, true);
     lblFeedback->setAlignment(Qt::AlignCenter);
@@ -86,6 +88,8 @@ welcome_window::welcome_window() : form(window_names::welcome)
     set_font(lblEULALink, QStringLiteral("Verdana"), 8.25, true, true);
     set_fore_color(lblEULALink, vb_color(0xFF0000));
     lblEULALink->setCursor(Qt::PointingHandCursor);
+    for (vb_label *link : {Label7, lblFeedback, lblEULALink})
+        link->act_as_link();
 
     connect(cmd_start_real, &QPushButton::clicked, this, [this] { step(silent, [&] { start_quiz_click_sub(); }); });
     connect(help_command, &QPushButton::clicked, this,

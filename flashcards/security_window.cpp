@@ -89,6 +89,7 @@ security_window::security_window() : form(window_names::flash_cards)
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Text1->setReadOnly(true);
+    Text1->setAccessibleName(QStringLiteral("Flash card"));
     set_font(Text1, arial, 12, true);
     Text1->installEventFilter(this);
     cmd_main = make<QPushButton>(canvas, QStringLiteral("cmd_main"), 360, 6240, 2655, 495);

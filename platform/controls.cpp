@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPainter>
 
 QColor vb_color(unsigned bgr)
 {
@@ -44,6 +45,16 @@ void use_font_substitutes()
     }();
     Q_UNUSED(done);
 }
+// The style's own focus frame is faint over a picture: a ring in the highlight colour
+// shows where the keyboard is.
+void draw_focus_ring(QWidget *widget)
+{
+    QPainter painter(widget);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(widget->palette().color(QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(widget->rect()).adjusted(1, 1, -1, -1), 4, 4);
+}
 } // namespace
 
 void set_font(QWidget *widget, const QString &family, double points, bool bold, bool underline)
@@ -74,11 +85,35 @@ void vb_label::mouseMoveEvent(QMouseEvent *event)
     emit mouse_moved(event->position().toPoint());
 }
 
+void vb_label::act_as_link()
+{
+    link_ = true;
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void vb_label::keyPressEvent(QKeyEvent *event)
+{
+    const bool activates = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+    if (link_ && activates && !event->isAutoRepeat()) {
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void vb_label::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (link_ && hasFocus())
+        draw_focus_ring(this);
+}
+
 picture_button::picture_button(QWidget *parent) : QPushButton(parent)
 {
     setMouseTracking(true);
     setFlat(true);
     setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(true);
 }
 
 void picture_button::set_pictures(const QPixmap &normal, std::function<QPixmap()> draw_pressed)
@@ -106,6 +141,13 @@ void picture_button::mouseMoveEvent(QMouseEvent *event)
 {
     QPushButton::mouseMoveEvent(event);
     emit mouse_moved(event->position().toPoint());
+}
+
+void picture_button::paintEvent(QPaintEvent *event)
+{
+    QPushButton::paintEvent(event);
+    if (hasFocus())
+        draw_focus_ring(this);
 }
 
 picture_box::picture_box(QWidget *parent) : QLabel(parent)

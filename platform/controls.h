@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QString>
 #include <functional>
+#include <utility>
 
 class QWidget;
 
@@ -16,11 +17,12 @@ void set_back_color(QWidget *widget, const QColor &colour);
 void set_fore_color(QWidget *widget, const QColor &colour);
 void set_font(QWidget *widget, const QString &family, double points, bool bold = false, bool underline = false);
 
-// Creates a child control with its name, placed in twips.
-template <class T>
-T *make(QWidget *parent, const QString &name, int left, int top, int width, int height)
+// Creates a child control with its name, placed in twips; further arguments go to its
+// constructor after the parent.
+template <class T, class... Args>
+T *make(QWidget *parent, const QString &name, int left, int top, int width, int height, Args &&...args)
 {
-    auto *control = new T(parent);
+    auto *control = new T(parent, std::forward<Args>(args)...);
     control->setObjectName(name);
     control->setGeometry(left / 15, top / 15, width / 15, height / 15);
     return control;
@@ -31,6 +33,9 @@ class vb_label : public QLabel {
     Q_OBJECT
 public:
     explicit vb_label(QWidget *parent = nullptr);
+    // A label that acts as a link is reached with Tab as well, shows when it has the
+    // focus, and Enter or Space clicks it.
+    void act_as_link();
 public slots:
     void click() { emit clicked(); }
 signals:
@@ -40,10 +45,15 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool link_ = false;
 };
 
 // A graphical button with a normal and a pressed picture; a third slot keeps the
-// picture that the hover effect restores.
+// picture that the hover effect restores. Enter presses it, as Space does.
 class picture_button : public QPushButton {
     Q_OBJECT
 public:
@@ -60,6 +70,8 @@ signals:
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
+    // The picture covers the button: the focus shows around it.
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QPixmap normal_, pressed_, restore_;

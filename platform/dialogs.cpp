@@ -29,6 +29,8 @@ reply message_box(const QString &text, buttons set, const QString &title)
     // No parent: a window of the program may be unloaded, and deleted, while the box waits
     // for its answer; a box it owned would go with it.
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, nullptr);
+    // Paths and addresses shown can be copied.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     switch (set) {
     case buttons::ok:
         box.setStandardButtons(QMessageBox::Ok);

@@ -29,6 +29,8 @@ inline constexpr log_context finalscore_load{"finalscore form Load()", "finalsco
 // The end of a quiz logs the files it could not save.
 inline constexpr log_context end_the_test{"end_the_test()", "quest3"};
 inline constexpr log_context save_history{"save_history()", "finalscore "};
+// A document or address the desktop could not open, told to the student as well.
+inline constexpr log_context open_document{"open_document()", "Shell"};
 } // namespace log_contexts
 
 // The date and time as the system's general date: short date, a blank, long time.

@@ -6,6 +6,7 @@ QString error_description(int number)
     case err_overflow: return QStringLiteral("Overflow");
     case err_subscript: return QStringLiteral("Subscript out of range");
     case err_type_mismatch: return QStringLiteral("Type mismatch");
+    case err_cannot_open: return QStringLiteral("The desktop could not open it");
     case err_file_not_found: return QStringLiteral("File not found");
     case err_file_already_open: return QStringLiteral("File already open");
     case err_input_past_end: return QStringLiteral("Input past end of file");

@@ -14,6 +14,7 @@ enum error_number {
     err_overflow = 6,
     err_subscript = 9,
     err_type_mismatch = 13,
+    err_cannot_open = 31, // the desktop could not open a document or address
     err_file_not_found = 53,
     err_file_already_open = 55,
     err_input_past_end = 62,

@@ -25,3 +25,14 @@ int waits_in_progress()
 {
     return depth;
 }
+
+void run_after_event(QObject *context, std::function<void()> function)
+{
+    auto *timer = new QTimer(context);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, context, [timer, function = std::move(function)] {
+        timer->deleteLater();
+        function();
+    });
+    timer->start(0);
+}

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QPrinter>
 #include <QWebChannel>
 #include <QWebEnginePage>
@@ -23,6 +25,7 @@ public:
     explicit html_bridge(html_view *view) : QObject(view), view_(view) {}
 public slots:
     void relay(int index) { view_->fire_relay(index); }
+    void hand_back_key(const QString &key) { view_->hand_back_key(key); }
 
 private:
     html_view *view_;
@@ -94,6 +97,10 @@ void prepare_web_engine()
 {
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The pages' contents reach a screen reader only with this set: the web engine leaves
+    // them out on Linux otherwise. It costs nothing while no assistive technology listens.
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"))
+        qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
@@ -165,13 +172,15 @@ QVariant html_view::replace_document(const QString &reader, const QString &html,
     relays_ = std::move(relays);
     written_ = html;
     // then_run works on the written document before the relays attach. Relay n calls
-    // relays_[n]; the page's own onclick attribute gives way to it.
-    return evaluate(QStringLiteral("(function(){var state=%1; document.open(); document.write(%2); document.close(); %4;"
+    // relays_[n]; the page's own onclick attribute gives way to it. A page without a title
+    // of its own is named after its browser control, as a screen reader announces it.
+    return evaluate(QStringLiteral("(function(){var state=%1; document.open(); document.write(%2); document.close();"
+                                   " if (!document.title) document.title = %5; %4;"
                                    " %3.forEach(function(id, n){var e=document.getElementById(id); if(e) e.onclick=function(){"
                                    " if(window.vexo_bridge) window.vexo_bridge.relay(n); return false; };});"
                                    " return {form: state};})()")
                         .arg(reader, js_string(html), QString::fromUtf8(QJsonDocument(ids).toJson(QJsonDocument::Compact)),
-                             then_run.isEmpty() ? QStringLiteral("0") : then_run));
+                             then_run.isEmpty() ? QStringLiteral("0") : then_run, js_string(accessibleName())));
 }
 
 void html_view::write_document(const QString &html, std::vector<click_relay> relays, const QString &then_run)
@@ -200,6 +209,39 @@ void html_view::fire_relay(int index)
     // so that it may write pages itself.
     if (r.target)
         QMetaObject::invokeMethod(r.target, r.procedure.constData(), Qt::QueuedConnection, Q_ARG(QString, r.argument));
+}
+
+void html_view::hand_back_key(const QString &key)
+{
+    const QKeySequence sequence = QKeySequence::fromString(key);
+    QWidget *window_side = parentWidget();
+    if (sequence.isEmpty() || !window_side)
+        return;
+    const QKeyCombination stroke = sequence[0];
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QCoreApplication::postEvent(window_side, new QKeyEvent(type, stroke.key(), stroke.keyboardModifiers()));
+}
+
+bool html_view::event(QEvent *event)
+{
+    // The web engine's input widget comes and goes with its pages.
+    if (event->type() == QEvent::ChildAdded)
+        static_cast<QChildEvent *>(event)->child()->installEventFilter(this);
+    return QWebEngineView::event(event);
+}
+
+bool html_view::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+        hand_back_key(QStringLiteral("Escape"));
+    return QWebEngineView::eventFilter(watched, event);
+}
+
+void html_view::click_answer_input(int place)
+{
+    page()->runJavaScript(QStringLiteral("(function(){var e=document.querySelectorAll('input[type=radio],input[type=checkbox]')[%1];"
+                                         " if(e){ e.focus(); e.click(); }})()")
+                              .arg(place - 1));
 }
 
 std::optional<html_form> html_view::read_form()

@@ -36,7 +36,8 @@ public:
     // True from a navigation until its document is complete.
     bool busy() const { return loading_; }
     // Clears the document, writes the text as the whole new document, in one piece, and
-    // attaches each click relay to its element where the page has one: one script.
+    // attaches each click relay to its element where the page has one: one script. A
+    // document without a title takes the control's accessible name as its title.
     void write_document(const QString &html, std::vector<click_relay> relays = {}, const QString &then_run = {});
     // The same script, reading first the form of the page it replaces, as read_form does.
     std::optional<html_form> read_form_and_write_document(const QString &html, std::vector<click_relay> relays);
@@ -49,6 +50,10 @@ public:
     // The inputs of the form named "frm", read in one go; a page without that form reads
     // as a form without inputs. Nothing when the page does not answer in time.
     std::optional<html_form> read_form();
+    // Clicks the place-th answer input (radio or check box, 1-based) as the user's click
+    // would: a radio button is chosen, a check box turns over. Does not wait for the page,
+    // so that it may run while the web engine hands a key back.
+    void click_answer_input(int place);
 
     // For tests: tick or untick the place-th answer input (radio or check box, 1-based),
     // type into the text box, click an element. Return false when there is none.
@@ -66,11 +71,19 @@ public:
     // Tests: how long a script's result is waited for.
     void set_script_timeout(int ms) { script_timeout_ms_ = ms; }
 
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     friend class html_bridge;
     void fire_relay(int index);
     QVariant replace_document(const QString &form_reader, const QString &html, std::vector<click_relay> relays,
                               const QString &then_run = {});
+    // A key the page's script leaves to the window (Enter in a form field) reaches the
+    // window as the keys the page does not use do, once the page's handling is done. So
+    // does Esc, which the web engine keeps to itself.
+    void hand_back_key(const QString &key);
 
     QWebChannel *channel_;
     html_bridge *bridge_;

@@ -1,8 +1,8 @@
 #include "platform/shell.h"
+#include "platform/desktop_open.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -149,7 +149,7 @@ void open_document(QWidget *, const QString &target, int mode)
         recorder->opened(target, mode);
         return;
     }
-    QDesktopServices::openUrl(readable_help(target_url(target)));
+    open_with_desktop(readable_help(target_url(target)));
 }
 
 void start_program(const QString &command_line, int mode)

@@ -8,8 +8,8 @@ class QWidget;
 
 enum show_mode { show_normal = 1, show_maximised = 3 };
 
-// Opens a document, web address or mail address with the desktop's program for it.
-// Failures are ignored, as the shell's result is never examined.
+// Opens a document, web address or mail address with the desktop's program for it, without
+// waiting for it. The caller learns nothing of a failure; the student is told (desktop_open.h).
 void open_document(QWidget *owner, const QString &target, int mode);
 // Starts a program from a command line whose first word is the program; not waited for.
 // Raises File not found when the program cannot be started.

@@ -44,6 +44,11 @@ void stop_quiz_timer()
     options.timed_quiz = quiz_timer_stopped;
 }
 
+bool quiz_in_progress()
+{
+    return quiz.current_position >= 1 && quiz.current_position <= quiz.quiz_length && options.timed_quiz != quiz_timer_stopped;
+}
+
 build_outcome build_quiz(const quiz_request &request)
 {
     step(silent, [] {

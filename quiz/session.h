@@ -34,6 +34,10 @@ struct quiz_request {
 bool quiz_timer_running();
 void stop_quiz_timer();
 
+// From its first question shown until it ends by its last answer, by End and Grade or by
+// running out of time.
+bool quiz_in_progress();
+
 // Builds the quiz: clears the last quiz's counters and typed answers, takes the timer,
 // count and name (stored for next time), reads the student's results file, chooses the
 // quiz, hands the options over, builds the asking order, marks the quiz in last_results

@@ -1,6 +1,7 @@
 #pragma once
 // A list box that reports a double-click anywhere on it, on a line or not, as the
 // results screen's question list needs to answer a double-click with nothing selected.
+// Enter is the keyboard's double-click.
 #include <QListWidget>
 
 class list_box : public QListWidget {
@@ -14,4 +15,5 @@ signals:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };

@@ -103,6 +103,17 @@ results_window::results_window() : form(window_names::results)
     hint->setText(QStringLiteral("Double-click a line above to view question details."));
     set_font(hint, sans, 8.25);
 
+    list_cat->setAccessibleName(QStringLiteral("Score by category"));
+    List1->setAccessibleName(QStringLiteral("Questions of the quiz"));
+    // Tab follows the reading order: the breakdown, the buttons beside it, the filter and
+    // the list it fills.
+    QList<QWidget *> order{list_cat, Command2, cmd_retake, Command1};
+    for (QRadioButton *option : whichq)
+        order << option;
+    order << List1;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
     connect(List1, &list_box::double_clicked, this, [this] { show_question_details(); });
     connect(Command2, &QPushButton::clicked, this, [this] { open_history(); });
     connect(cmd_retake, &QPushButton::clicked, this, [this] { retake(); });
@@ -129,6 +140,7 @@ void results_window::form_load()
     step(finalscore_load, [this] { show_category_breakdown(); });
     step(finalscore_load, [] { rebuild_wrong_list(); });
     step(finalscore_load, [] { append_testing_log_second_section(); });
+    Command1->setFocus();
 }
 
 void results_window::show_score()

@@ -8,6 +8,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/event_wait.h"
 #include "platform/forms.h"
 #include "platform/geometry.h"
 #include "platform/html_view.h"
@@ -15,6 +16,7 @@
 #include "platform/shell.h"
 #include "platform/text.h"
 #include "platform/window_names.h"
+#include <QKeyEvent>
 #include <QPushButton>
 
 namespace {
@@ -45,6 +47,7 @@ answer_window::answer_window() : form(window_names::answer)
     setCentralWidget(canvas);
     set_back_color(canvas, vb_color(0x00AB762E));
     Text1 = make<html_view>(canvas, QStringLiteral("Text1"), 120, 120, 9255, 5415);
+    Text1->setAccessibleName(QStringLiteral("Answer and explanation"));
     Frame1 = make<QWidget>(canvas, QStringLiteral("Frame1"), 98, 5520, 9255, 1095);
     Command1 = make<QPushButton>(Frame1, QStringLiteral("Command1"), 120, 240, 3615, 375);
     Command1->setText(QStringLiteral("&E-mail feedback to author"));
@@ -56,6 +59,10 @@ answer_window::answer_window() : form(window_names::answer)
     Closeb = make<QPushButton>(Frame1, QStringLiteral("Closeb"), 7080, 360, 2055, 495);
     Closeb->setText(QStringLiteral("&Close"));
     set_font(Closeb, QStringLiteral("MS Sans Serif"), 8.25, true);
+    // Enter presses the button that has the focus; the window opens with it on Close.
+    for (QPushButton *button : {Command1, webcmd, Command2, Closeb})
+        button->setAutoDefault(true);
+    Closeb->setFocus();
     resize(px(design_width), px(design_height));
 
     connect(Command1, &QPushButton::clicked, this, [this] {
@@ -75,6 +82,19 @@ void answer_window::form_load()
     height_gap = design_height - twips(Text1->height());
     // The design size is below the least size: the window grows to it before it is first shown.
     form_resize();
+}
+
+void answer_window::keyPressEvent(QKeyEvent *event)
+{
+    // Esc closes, and so does Enter wherever no button takes it (the page). Keys the page
+    // leaves unused come from inside the web engine's input handling: the window closes
+    // once that is over.
+    const int key = event->key();
+    if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        run_after_event(this, [this] { Closeb->click(); });
+        return;
+    }
+    form::keyPressEvent(event);
 }
 
 void answer_window::form_resize()

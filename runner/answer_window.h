@@ -14,6 +14,9 @@ public:
     void set_wow_explanation_html(const QString &content);
     void show_web_link(const QString &content);
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 public slots:
     void HTML_Click1(const QString &argument);
     void Command2_Click();

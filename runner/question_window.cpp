@@ -13,6 +13,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/error_log.h"
+#include "platform/event_wait.h"
 #include "platform/files.h"
 #include "platform/geometry.h"
 #include "platform/html_view.h"
@@ -24,6 +25,7 @@
 #include "platform/window_names.h"
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -72,6 +74,7 @@ question_window::question_window() : form(window_names::question)
     set_back_color(canvas, vb_color(0x00AB762E));
 
     WebBrowser1 = make<html_view>(canvas, QStringLiteral("WebBrowser1"), 0, 0, 9375, 5775);
+    WebBrowser1->setAccessibleName(QStringLiteral("Question"));
 
     Frame1 = make<QWidget>(canvas, QStringLiteral("Frame1"), 9360, 0, 735, 5775);
     set_back_color(Frame1, Qt::white);
@@ -116,6 +119,13 @@ question_window::question_window() : form(window_names::question)
         exhibitbutton.last()->hide();
         diagrambutton.last()->hide();
     }
+    // Tab goes from the page through the buttons left to right, Next last.
+    QWidget *previous = WebBrowser1;
+    for (QPushButton *next : QList<QPushButton *>{cluebutton} + exhibitbutton + diagrambutton
+                                 + QList<QPushButton *>{cmd_buttons[2], cmd_buttons[3], cmdtutor, cmd_buttons[1], cmd_buttons[0]}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
     Timer1 = new window_timer(this, 2000);
     Timer1->setObjectName(QStringLiteral("Timer1"));
 
@@ -153,10 +163,8 @@ void question_window::build_menus()
         step(silent, [] { show_answer(answer_display::printed); });
         step(silent, [] { forms::unload(window_names::answer); });
     });
-    connect(action(file, QStringLiteral("menu_quittest"), QStringLiteral("&End and Grade This Quiz")), &QAction::triggered, this, [this] {
-        quiz.current_position = quiz.quiz_length + 1;
-        end_the_test();
-    });
+    connect(action(file, QStringLiteral("menu_quittest"), QStringLiteral("&End and Grade This Quiz")), &QAction::triggered, this,
+            [this] { end_and_grade(); });
     connect(action(file, QStringLiteral("menu_exit"), QStringLiteral("E&xit Program")), &QAction::triggered, this, [] {
         if (message_box(QStringLiteral("Are you sure you want to exit the program?"), buttons::yes_no, QStringLiteral("Exit Program?"))
             == reply::yes)
@@ -357,11 +365,28 @@ bool question_window::eventFilter(QObject *watched, QEvent *event)
         step(silent, [this] { WebBrowser1->setFocus(); });
         return false;
     }
-    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !in_page && cmd_buttons[0]->isEnabled()) {
-        cmd_buttons[0]->click();
+    if (in_page)
+        return form::eventFilter(watched, event);
+    // Keys the page hands back reach this window too, some from inside the web engine's
+    // input handling, where no page script can answer: Next runs once that is over.
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        run_after_event(this, [this] { press_next(); });
+        return true;
+    }
+    const int choice = key->key() - Qt::Key_0;
+    if (choice >= 1 && choice <= 6 && !(key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))) {
+        WebBrowser1->click_answer_input(choice);
         return true;
     }
     return form::eventFilter(watched, event);
+}
+
+void question_window::press_next()
+{
+    if (is_unloaded())
+        return;
+    if (cmd_buttons[0]->isEnabled() && cmd_buttons[0]->isVisible())
+        cmd_buttons[0]->click();
 }
 
 void question_window::show_quest()
@@ -433,7 +458,13 @@ std::optional<html_form> question_window::show_prepared_question(bool reading_le
     step(show_quest, [&] { page = prefix + build_question_page(current_record); });
     std::optional<html_form> left_page;
     step(show_quest, [&] { left_page = set_wow_question_html(page, reading_left_page); });
-    step(show_quest, [this] { cmd_buttons[0]->setFocus(); });
+    // Typing goes into the answer box of a fill-in question, which the page has focused.
+    step(show_quest, [this] {
+        if (app_state.input_kind == QLatin1String("Fill_In"))
+            WebBrowser1->setFocus();
+        else
+            cmd_buttons[0]->setFocus();
+    });
     return left_page;
 }
 
@@ -591,6 +622,25 @@ void question_window::end_the_test()
         hide();
         forms::unload(form_name());
     });
+}
+
+void question_window::end_and_grade()
+{
+    quiz.current_position = quiz.quiz_length + 1;
+    end_the_test();
+}
+
+void question_window::closeEvent(QCloseEvent *event)
+{
+    // Closed by the student during a quiz, the quiz ends as End and Grade ends it, once
+    // asked: the answers are not lost without a word.
+    if (!is_unloaded() && quiz_in_progress()) {
+        event->ignore();
+        if (message_box(QStringLiteral("End this quiz now?"), buttons::yes_no, QStringLiteral("End Quiz?")) == reply::yes)
+            end_and_grade();
+        return;
+    }
+    form::closeEvent(event);
 }
 
 void question_window::timer_tick()

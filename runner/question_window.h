@@ -30,11 +30,14 @@ public slots:
     void previous_question();
     void launch_exercise();
     void end_the_test();
+    // "&End and Grade This Quiz": the quiz ends now, the page's selection ungraded.
+    void end_and_grade();
     // An exhibit link of the page, through its click relay.
     void HTML_Click(const QString &argument);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // show_quest; reading_left_page: the page write first reads the form of the page it
@@ -51,6 +54,8 @@ private:
     void check_answer(const shown_question &question, bool answer_window);
     void calculate_score();
     void next_clicked();
+    // Enter: "&Next ->", when it takes a click.
+    void press_next();
     void timer_tick();
     void open_viewer(const QString &window, const QString &file);
     void redraw_same_question();

@@ -17,6 +17,7 @@ viewer_window::viewer_window(const viewer_layout &layout) : form(layout.name), l
     setCentralWidget(canvas);
     browser_ = make<html_view>(canvas, QString::fromLatin1(layout.browser_name), layout.browser.x(), layout.browser.y(),
                                layout.browser.width(), layout.browser.height());
+    browser_->setAccessibleName(form_name());
     close_ = make<QPushButton>(canvas, QStringLiteral("Command1"), layout.close.x(), layout.close.y(), layout.close.width(),
                                layout.close.height());
     close_->setText(QStringLiteral("&Close"));

@@ -1,5 +1,6 @@
 // The setup screen's controls, placed in twips on the four tabs, and its menus.
 #include "setup/pick_a_quiz_window.h"
+#include "setup/count_box.h"
 #include "setup/logo.h"
 #include "setup/study_saver_tab.h"
 #include "quiz/student_files.h"
@@ -62,7 +63,8 @@ QPushButton *make_button(QWidget *parent, const QString &name, int left, int top
     auto *button = make<QPushButton>(parent, name, left, top, width, height);
     button->setText(caption);
     button->setToolTip(tip);
-    button->setAutoDefault(false);
+    // Enter presses the button that has the focus.
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -103,6 +105,7 @@ pick_a_quiz_window::pick_a_quiz_window() : form(window_names::setup)
     layout->setContentsMargins(px(120), px(120), px(120), px(120));
     SSTab1 = new QTabWidget(canvas);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->setAccessibleName(QStringLiteral("Quiz setup"));
     layout->addWidget(SSTab1);
     const QStringList captions{QStringLiteral("General"), QStringLiteral("Advanced Options"), QStringLiteral("Select Categories"),
                                QStringLiteral("Kelvo Study Saver")};
@@ -145,16 +148,24 @@ void pick_a_quiz_window::build_general_tab(QWidget *page)
                         Qt::AlignRight | Qt::AlignVCenter);
     howmany = make_number_box(Frame3, QStringLiteral("howmany"), 2280, 2160, 735, 345);
     Label1 = make_label(Frame3, QStringLiteral("Label1"), 240, 2640, 1935, 345, QStringLiteral("Ask"), Qt::AlignRight | Qt::AlignVCenter);
-    howmanyq = make_number_box(Frame3, QStringLiteral("howmanyq"), 2280, 2640, 735, 345);
+    // The count is typed into its box or stepped with the arrows, the keys and the wheel.
     VScroll2 = make_spinner(Frame3, QStringLiteral("VScroll2"), 3030, 2625, 255, 375, 0, 32767, 1000);
+    VScroll2->setPageStep(10);
+    VScroll2->setFocusPolicy(Qt::NoFocus);
+    howmanyq = make<count_box>(Frame3, QStringLiteral("howmanyq"), 2280, 2640, 735, 345, VScroll2);
+    howmanyq->setAlignment(Qt::AlignCenter);
+    set_font(howmanyq, sans, 9.75, true);
     Label5 = make_label(Frame3, QStringLiteral("Label5"), 3375, 2640, 1335, 345, QStringLiteral("&Questions"));
     Label5->setTextFormat(Qt::AutoText);
-    Label5->setBuddy(VScroll2);
+    Label5->setBuddy(howmanyq);
+    for (QWidget *count : {static_cast<QWidget *>(howmanyq), static_cast<QWidget *>(VScroll2)})
+        count->setAccessibleName(QStringLiteral("Number of questions to ask"));
 
     askwrong = make_check(Frame3, QStringLiteral("askwrong"), 240, 3240, 4695, 375,
                           QStringLiteral("Only ask qu&estions answered incorrectly last time."), false,
                           QStringLiteral("If you have taken this quiz before, this option will only ask the questions you got wrong last time."));
-    Command1 = make_button(Frame3, QStringLiteral("Command1"), 1080, 4080, 2895, 735, QStringLiteral("&Start Quiz -A-"),
+    // Without an access key, as after any choice of quiz: Alt+S is the "&Save Settings" menu.
+    Command1 = make_button(Frame3, QStringLiteral("Command1"), 1080, 4080, 2895, 735, QStringLiteral("Start Quiz -A-"),
                            QStringLiteral("Starts the actual quiz"));
     set_font(Command1, sans, 12, true);
     Command1->setDefault(true);
@@ -168,6 +179,7 @@ void pick_a_quiz_window::build_general_tab(QWidget *page)
     txtstudentname->setText(QStringLiteral("STUDENT"));
     txtstudentname->setToolTip(QStringLiteral("Type your name here to keep a record of your scores"));
     set_font(txtstudentname, sans, 9.75);
+    txtstudentname->setAccessibleName(QStringLiteral("Your name"));
     savesettings = make_button(Frame6, QStringLiteral("savesettings"), 240, 1200, 3495, 495, QStringLiteral("Sa&ve Settings"),
                                QStringLiteral("This will remember your settings for next time."));
     cmd_reset_user_history = make_button(Frame6, QStringLiteral("cmd_reset_user_history"), 240, 1860, 3495, 495,
@@ -211,6 +223,8 @@ void pick_a_quiz_window::build_options_tab(QWidget *page)
     timeamount->setText(QStringLiteral("30"));
     timeamount->setToolTip(timer_tip);
     VScroll1 = make_spinner(Frame9, QStringLiteral("VScroll1"), 2550, 390, 255, 375, 0, 199, 170);
+    for (QWidget *minutes : {static_cast<QWidget *>(timeamount), static_cast<QWidget *>(VScroll1)})
+        minutes->setAccessibleName(QStringLiteral("Time limit in minutes"));
     timeamountlabel = make_label(Frame9, QStringLiteral("timeamountlabel"), 2880, 390, 615, 375, QStringLiteral("min."));
     for (QWidget *minute_control : {static_cast<QWidget *>(timeamount), static_cast<QWidget *>(VScroll1), static_cast<QWidget *>(timeamountlabel)})
         minute_control->setVisible(false);
@@ -253,6 +267,8 @@ void pick_a_quiz_window::build_categories_tab(QWidget *page)
     lst_cats_not_to_ask = make<QListWidget>(Frame7, QStringLiteral("lst_cats_not_to_ask"), 5265, 510, 3735, 3810);
     for (QListWidget *list : {lst_cats_to_ask, lst_cats_not_to_ask})
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lst_cats_to_ask->setAccessibleName(QStringLiteral("Categories to ask"));
+    lst_cats_not_to_ask->setAccessibleName(QStringLiteral("Categories not to ask"));
 
     cmd_remove_cat = make_button(Frame7, QStringLiteral("cmd_remove_cat"), 4140, 1080, 960, 495, QStringLiteral(">"));
     cmd_remove_all_cat = make_button(Frame7, QStringLiteral("cmd_remove_all_cat"), 4140, 1740, 960, 495, QStringLiteral(">>"));
@@ -292,6 +308,7 @@ void pick_a_quiz_window::build_saver_tab(QWidget *page)
     auto *answer_frame = make_frame(Frame1, QStringLiteral("fra_answer_delay"), 4440, 840, 3615, 855);
     lbldisplayans = make_number_box(answer_frame, QStringLiteral("lbldisplayans"), 240, 240, 375, 375);
     VScroll4 = make_spinner(answer_frame, QStringLiteral("VScroll4"), 600, 240, 255, 375, 0, 32767, 3);
+    VScroll4->setAccessibleName(QStringLiteral("Seconds before displaying answers"));
     lbl1 = make_label(answer_frame, QStringLiteral("lbl1"), 960, 240, 2535, 495, QStringLiteral("seconds before displaying answers"),
                       Qt::AlignLeft | Qt::AlignTop);
     lbl1->setWordWrap(true);
@@ -304,6 +321,7 @@ void pick_a_quiz_window::build_saver_tab(QWidget *page)
     auto *correct_frame = make_frame(Frame1, QStringLiteral("fra_correct_delay"), 4440, 1920, 3615, 855);
     lbldisplaycorr = make_number_box(correct_frame, QStringLiteral("lbldisplaycorr"), 240, 240, 375, 375);
     VScroll3 = make_spinner(correct_frame, QStringLiteral("VScroll3"), 600, 240, 255, 375, 0, 32767, 6);
+    VScroll3->setAccessibleName(QStringLiteral("Seconds before displaying correct answers"));
     Label13 = make_label(correct_frame, QStringLiteral("Label13"), 960, 240, 2535, 495,
                          QStringLiteral("seconds before displaying correct answer(s)"), Qt::AlignLeft | Qt::AlignTop);
     Label13->setWordWrap(true);
@@ -336,7 +354,8 @@ void pick_a_quiz_window::build_menus()
     mnu_simulator_mode = item(mode, QStringLiteral("mnu_simulator_mode"), QStringLiteral("Simulator Mode"));
     mnu_learning_mode = item(mode, QStringLiteral("mnu_learning_mode"), QStringLiteral("Learning Mode (default)"));
 
-    QMenu *update = bar->addMenu(QStringLiteral("&Update"));
+    // Alt+U is "Reset &User History".
+    QMenu *update = bar->addMenu(QStringLiteral("U&pdate"));
     update->setObjectName(QStringLiteral("mnu_update"));
     mnu_check_upgrade = item(update, QStringLiteral("mnu_check_upgrade"), QStringLiteral("Check for Upgrade"));
 

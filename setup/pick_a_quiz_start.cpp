@@ -3,6 +3,7 @@
 #include "setup/pick_a_quiz_window.h"
 #include "setup/quiz_start.h"
 #include "setup/category_lists.h"
+#include "setup/count_box.h"
 #include "banks/records.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -21,6 +22,7 @@ void pick_a_quiz_window::start_the_quiz_from_command1()
             if (which_quiz[i]->isChecked())
                 request.choice = i;
     });
+    ask_count_typed(); // a count still being typed counts as typed
     request.count_shown = howmanyq->text();
     request.total_shown = howmany->text();
     request.typed_name = txtstudentname->text();

@@ -2,6 +2,7 @@
 // student's record, and the menus.
 #include "setup/pick_a_quiz_window.h"
 #include "setup/category_lists.h"
+#include "setup/count_box.h"
 #include "setup/quiz_start.h"
 #include "quiz/student_files.h"
 #include "progress/progress_file.h"
@@ -57,6 +58,7 @@ void pick_a_quiz_window::connect_events()
         start_the_quiz_from_command1();
     });
     connect(VScroll2, &QScrollBar::valueChanged, this, &pick_a_quiz_window::ask_count_scroll_change);
+    connect(howmanyq, &QLineEdit::editingFinished, this, &pick_a_quiz_window::ask_count_typed);
     connect(txtstudentname, &QLineEdit::textChanged, this, [](const QString &text) { quiz.student_name = text; });
     connect(cmd_reset_user_history, &QPushButton::clicked, this, &pick_a_quiz_window::reset_user_history);
 
@@ -145,7 +147,7 @@ void pick_a_quiz_window::form_load()
     step(pick_a_quiz_load, [this] { ask_count_scroll_last = 1000; });
     if (!quiz_running)
         load_stored_option_globals(pick_a_quiz_load);
-    step(pick_a_quiz_load, [this] { howmanyq->setText(plain(quiz.quiz_length)); });
+    step(pick_a_quiz_load, [this] { show_ask_count(plain(quiz.quiz_length)); });
     step(pick_a_quiz_load, [this] { howmany->setText(plain(quiz.bank_question_count)); });
     step(pick_a_quiz_load, [this] { show_options(stored_option_values(pick_a_quiz_load)); });
     step(pick_a_quiz_load, [this] { timeron_click(); });
@@ -217,10 +219,10 @@ void pick_a_quiz_window::which_quiz_click(int index)
     step(silent, [&] {
         if (index <= 4) {
             Command1->setText(QStringLiteral("Start Quiz -") + quiz_letter(index) + QLatin1Char('-'));
-            howmanyq->setText(plain(quiz.quiz_length));
+            show_ask_count(plain(quiz.quiz_length));
         } else {
             Command1->setText(QStringLiteral("Final Exam"));
-            howmanyq->setText(howmany->text());
+            show_ask_count(howmany->text());
         }
     });
 }
@@ -234,30 +236,57 @@ void pick_a_quiz_window::select_quiz_option(int index)
     which_quiz_click(index);
 }
 
+int pick_a_quiz_window::ask_count_cap() const
+{
+    return which_quiz[5]->isChecked() || which_quiz[6]->isChecked() ? quiz.bank_question_count : quiz.quiz_length;
+}
+
+void pick_a_quiz_window::show_ask_count(const QString &count)
+{
+    howmanyq->setText(count);
+    ask_count_shown = count;
+}
+
+// The bar's arrows step the count by one, its keys and the wheel by as many steps as the
+// bar moved (Page Up and Page Down ten).
 void pick_a_quiz_window::ask_count_scroll_change(int value)
 {
+    const int steps = ask_count_scroll_last - value;
     double n = 0;
     step(silent, [&] { n = val(howmanyq->text()); });
     step(silent, [&] {
-        if (value > ask_count_scroll_last) { // the lower arrow
-            n = n - 1;
-            if (n == 0)
+        if (steps < 0) { // the lower arrow
+            n = n + steps;
+            if (n < 1)
                 n = 1;
         }
     });
     step(silent, [&] {
-        if (value < ask_count_scroll_last) { // the upper arrow
-            n = n + 1;
-            const int cap = which_quiz[5]->isChecked() || which_quiz[6]->isChecked() ? quiz.bank_question_count : quiz.quiz_length;
+        if (steps > 0) { // the upper arrow
+            n = n + steps;
+            const int cap = ask_count_cap();
             if (n > cap)
                 n = cap;
         }
     });
     step(silent, [&] {
-        howmanyq->setText(plain(n));
+        show_ask_count(plain(n));
         howmanyq->repaint();
     });
     ask_count_scroll_last = value;
+}
+
+void pick_a_quiz_window::ask_count_typed()
+{
+    const QString typed = howmanyq->text();
+    if (typed == ask_count_shown)
+        return;
+    const double n = val(typed);
+    if (n < 1) {
+        show_ask_count(ask_count_shown);
+        return;
+    }
+    show_ask_count(plain(std::min(n, static_cast<double>(ask_count_cap()))));
 }
 
 // View and Reset find the student's files by the name the quiz start cleans the typed

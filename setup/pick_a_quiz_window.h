@@ -14,6 +14,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QTabWidget;
+class count_box;
 class picture_box;
 class vb_label;
 
@@ -52,6 +53,11 @@ private:
     void which_quiz_click(int index);
     void select_quiz_option(int index);
     void ask_count_scroll_change(int value);
+    // The count as typed, once the student leaves the box: kept within 1 and the quiz's
+    // size; what is not a number gives way to the count shown before.
+    void ask_count_typed();
+    int ask_count_cap() const;
+    void show_ask_count(const QString &count);
     void view_history();
     void view_progress();
     void reset_user_history();
@@ -81,7 +87,8 @@ private:
     std::array<QRadioButton *, 7> which_quiz{}; // 1 to 6
     QPushButton *Command1, *savesettings, *cmd_reset_user_history, *cmd_view_progress;
     QCheckBox *askwrong;
-    vb_label *Label6, *howmany, *Label1, *howmanyq, *Label5, *Label2, *Label7;
+    vb_label *Label6, *howmany, *Label1, *Label5, *Label2, *Label7;
+    count_box *howmanyq;
     QScrollBar *VScroll2;
     QLineEdit *txtstudentname;
     picture_box *logo;
@@ -109,6 +116,7 @@ private:
         *mnu_learning_mode, *mnu_check_upgrade, *mnu_save_settings_bar, *mnu_contents, *mnu_about;
 
     int ask_count_scroll_last = 1000;
+    QString ask_count_shown;
     // Whether the window that last had the focus, other than this one, was a message or
     // input box: closing one gives the focus back without activating the screen anew.
     bool focus_left_for_dialog_ = false;

@@ -3,36 +3,28 @@
 #include "app/shell_actions.h"
 #include "platform/shell.h"
 #include "tests/support/program_sandbox.h"
-#include <QDesktopServices>
-#include <QObject>
-#include <QUrl>
+#include "tests/support/stand_in_opener.h"
 #include <gtest/gtest.h>
 
 namespace {
-// Takes the addresses the desktop would be asked to open.
-class url_catcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 TEST(eula_address, names_the_program_folders_agreement_whatever_the_folder_is_called)
 {
     program_sandbox sandbox;
-    set_shell_recorder(nullptr); // the real hand-over, up to the desktop
-    url_catcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    set_shell_recorder(nullptr); // the real hand-over, up to the desktop's opener
+    stand_in_opener opener(0);
     const char *folders[] = {"/opt/vexo/", "/home/ann/tests #2/", "/srv/what?now/", "/data/100%25 done/", "/tmp/a b&c=d/"};
     for (const char *folder : folders)
         open_document(nullptr, eula_address(QString::fromUtf8(folder)), show_maximised);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    ASSERT_EQ(catcher.urls.size(), std::size(folders));
-    for (size_t i = 0; i < std::size(folders); ++i)
-        EXPECT_EQ(catcher.urls[int(i)].toLocalFile(), QString::fromUtf8(folders[i]) + QStringLiteral("EULA.txt")) << folders[i];
+    ASSERT_TRUE(opener.wait_for_runs(int(std::size(folders))));
+    QStringList expected;
+    for (const char *folder : folders)
+        expected << QString::fromUtf8(folder) + QStringLiteral("EULA.txt");
+    QStringList handed = opener.handed();
+    // Each opener runs on its own: they may finish in any order.
+    handed.sort();
+    expected.sort();
+    EXPECT_EQ(handed, expected);
     EXPECT_EQ(eula_address(QStringLiteral("/opt/vexo/")), QStringLiteral("file:///opt/vexo/EULA.txt"));
 }
 } // namespace
-
-#include "app_shell_actions_test.moc"

@@ -3,27 +3,16 @@
 #include "platform/files.h"
 #include "platform/shell.h"
 #include "tests/support/program_sandbox.h"
-#include <QDesktopServices>
+#include "tests/support/stand_in_opener.h"
 #include <QDir>
 #include <QFile>
-#include <QObject>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <string>
 
 namespace {
-// Takes the addresses the desktop would be asked to open.
-class url_catcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
-
 void write_file(const QString &path, const QByteArray &content)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -56,11 +45,9 @@ public:
         QDir::setCurrent(work);
         set_program_folder(program + QLatin1Char('/'));
         set_shell_recorder(nullptr);
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher_, "open");
     }
     ~help_desktop()
     {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QDir::setCurrent(saved_folder_);
         for (const auto &[name, value] : saved_) {
             if (value)
@@ -78,18 +65,17 @@ public:
                    "[Default Applications]\napplication/vnd.ms-htmlhelp=chm-viewer.desktop\n");
     }
 
-    // The one local file the desktop is asked to open for the document.
+    // The one local file the desktop's opener is handed for the document.
     QString opened(const QString &document, int mode)
     {
-        catcher_.urls.clear();
+        const stand_in_opener opener(0);
         open_document(nullptr, document, mode);
-        if (catcher_.urls.size() != 1)
-            return QStringLiteral("%1 addresses opened").arg(catcher_.urls.size());
-        return catcher_.urls.front().toLocalFile();
+        if (!opener.wait_for_runs(1) || opener.handed().size() != 1)
+            return QStringLiteral("%1 files handed over").arg(opener.handed().size());
+        return opener.handed().front();
     }
 
 private:
-    url_catcher catcher_;
     std::map<QByteArray, std::optional<QByteArray>> saved_;
     QString saved_folder_ = QDir::currentPath();
 };
@@ -130,4 +116,3 @@ TEST(help_desktop, other_documents_open_as_they_are)
     EXPECT_EQ(desktop.opened(QStringLiteral("EULA.txt"), show_maximised), desktop.work + QStringLiteral("/EULA.txt"));
 }
 
-#include "install_help_test.moc"
