@@ -120,8 +120,14 @@ security_window::security_window() : form(window_names::flash_cards)
         border.last()->setGeometry(place);
     }
 
-    study_ = new study_mode({this, canvas, Text1, cmd_main, Command3, Label2, border});
-    connect(study_, &study_mode::turned_off, this, [this] { Text1->setPlainText(card_text_); });
+    study_ = new study_mode({this, canvas, Text1, cmd_main, Command3, Label2, lbl_manual_pages, border});
+    connect(study_, &study_mode::turned_off, this, [this] {
+        Text1->setPlainText(card_text_);
+        if (showing_question_)
+            lbl_manual_pages->hide();
+        else
+            lbl_manual_pages->show_reference(question_table[card_question_].reference);
+    });
 
     // The saver's canvas lies above everything of the manual mode.
     Frame1 = make<saver_canvas>(canvas, QStringLiteral("Frame1"), 0, 0, 9135, 6975);

@@ -2,6 +2,7 @@
 #include "banks/question_kinds.h"
 #include "banks/records.h"
 #include "flashcards/card_text.h"
+#include "manual_pages/manual_links.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -298,6 +299,7 @@ void study_mode::show_question(const session_card &card)
     const QString asked = question_text(card.question);
     presenter_.card_text->setPlainText(asked);
     emphasise(presenter_.card_text, line_count(asked), {});
+    presenter_.manual_links->hide();
     for (int i = 1; i <= 4; ++i)
         cmd_rating[i]->hide();
     cmd_show_answer->setEnabled(true);
@@ -317,6 +319,7 @@ void study_mode::show_rated(const session_card &card)
         if (question.correct[i] != 0 || is_fill_in(question.kind))
             correct << answer_letter(i) + QStringLiteral(".) ");
     emphasise(presenter_.card_text, line_count(asked), correct);
+    presenter_.manual_links->show_reference(question.reference);
     cmd_show_answer->setDefault(false);
     cmd_show_answer->hide();
     // The rating given earlier is what Enter keeps; a card not yet rated is Good by default.
@@ -342,6 +345,7 @@ void study_mode::show_finished()
     if (const QDate next = next_due_day(record_.cards, count, today(), in_study_categories); next.isValid())
         text += crlf + crlf + QStringLiteral("The next cards are due on %1.").arg(long_date(next));
     presenter_.card_text->setPlainText(text);
+    presenter_.manual_links->hide();
     for (int i = 1; i <= 4; ++i)
         cmd_rating[i]->hide();
     cmd_show_answer->setDefault(false);

@@ -18,6 +18,7 @@ class QMainWindow;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
+class manual_links_label;
 
 // The presenter's controls that study mode stands in for, or uses, while it is on.
 struct presenter_controls {
@@ -27,6 +28,7 @@ struct presenter_controls {
     QPushButton *next_button;
     QPushButton *exit_button;
     QLabel *title;
+    manual_links_label *manual_links; // under the answer only
     QList<QWidget *> border;
 };
 
