@@ -1,6 +1,7 @@
 // A bank in its file format: refused with a reason, or loaded into the records whole.
 #include "tests/fuzz/fuzz_support.h"
 #include "banks/bank_data.h"
+#include "banks/bank_file_table.h"
 #include "banks/bank_loader.h"
 #include "banks/records.h"
 #include <stdexcept>
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     FUZZ_CHECK(bank.questions.size() <= 900, "a bank holds at most 900 questions");
     FUZZ_CHECK(bank.categories.size() <= 150, "at most 150 categories");
-    load_bank(bank);
+    load_bank(bank_file_table(bank).table());
     FUZZ_CHECK(test_descriptor.question_count == static_cast<int>(bank.questions.size()), "every question loaded");
     for (int q = 1; q <= test_descriptor.question_count; ++q)
         FUZZ_CHECK(question_table[q].text == bank.questions[q - 1].text, "each question in its slot");

@@ -2,8 +2,8 @@
 // reduced to, which holds no lower-case "a" or "p" and names a built-in bank or none.
 #include "tests/fuzz/fuzz_support.h"
 #include "app/command_options.h"
-#include "banks/bank_data.h"
 #include "banks/bank_loader.h"
+#include "banks/known_banks.h"
 #include <QStringList>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

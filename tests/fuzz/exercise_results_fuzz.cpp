@@ -11,8 +11,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString folder = fuzz_folder() + QLatin1Char('/');
     FuzzedDataProvider provider(data, size);
     app_state.app_dir = folder;
-    static const char *const markers[] = {"xxsim", "xxxdnd", "xxxmssim", "xxxmssim2", "winsim"};
-    const QString marker = QString::fromLatin1(markers[provider.ConsumeIntegralInRange<int>(0, 4)]);
+    // Each exercise's marker and the way its page is answered.
+    static const char *const exercises[][2] = {
+        {"xxsim", "Sim"}, {"xxxdnd", "Drag_Drop"}, {"xxxmssim", "MS_Sim"}, {"xxxmssim2", "MS_Sim2"}, {"winsim", "WinSim"}};
+    const auto &exercise = exercises[provider.ConsumeIntegralInRange<int>(0, 4)];
+    const QString marker = QString::fromLatin1(exercise[0]);
     question_record record;
     record.qid = 1;
     record.kind = QStringLiteral("single_answer");
@@ -26,9 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         put_file(folder + QString::fromLatin1(name), content);
 
     question_table[1] = record;
-    current_record = record;
-    quiz.current_question = 1;
-    const int verdict = grade_current_question();
+    const int verdict = grade_question({1, record, QString::fromLatin1(exercise[1]), 0});
     FUZZ_CHECK(verdict == verdict_right || verdict == verdict_wrong, "right or wrong");
     FUZZ_CHECK(question_table[1].result == (verdict == verdict_right ? 1 : 2), "the question is marked");
     return 0;
