@@ -4,6 +4,7 @@
 #include "app/command_options.h"
 #include "banks/bank_data.h"
 #include "banks/bank_loader.h"
+#include "banks/known_banks.h"
 #include <QStringList>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

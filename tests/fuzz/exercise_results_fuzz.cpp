@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     question_table[1] = record;
     current_record = record;
     quiz.current_question = 1;
-    const int verdict = grade_current_question();
+    const int verdict = grade_question(question_on_show());
     FUZZ_CHECK(verdict == verdict_right || verdict == verdict_wrong, "right or wrong");
     FUZZ_CHECK(question_table[1].result == (verdict == verdict_right ? 1 : 2), "the question is marked");
     return 0;
