@@ -188,6 +188,13 @@ struct reader {
     }
 };
 
+// The questions a quiz's building marks as in the quiz (result 3), as mark_questions_in_quiz
+// does, within the table.
+int marked_in_quiz(int step, int length)
+{
+    return static_cast<int>(std::min<qint64>(static_cast<qint64>(step) * length, 1000));
+}
+
 bool is_permutation_of_places(const std::array<int, 6> &order)
 {
     std::array<int, 6> sorted = order;
@@ -253,6 +260,7 @@ quiz_journal capture_quiz_journal()
     j.cat_total = counted(category_table.cat_total);
     j.cat_right = counted(category_table.cat_right);
     const bank_table *bank = find_bank(test_descriptor.test_id);
+    const int marked = marked_in_quiz(j.quiz_step, j.quiz_length);
     for (int q = 1; q <= 1000; ++q) {
         const question_record &slot = question_table[q];
         journal_question state;
@@ -264,7 +272,10 @@ quiz_journal capture_quiz_journal()
         if (slot.seen != 0 && bank)
             state.answer_order = answer_order_of(slot, answers_in_bank(*bank, q));
         state.given_answer = quiz.given_answers[q];
-        if (state != journal_question{})
+        // A question as the quiz's building left it is built again.
+        journal_question as_built;
+        as_built.result = q <= marked ? 3 : 0;
+        if (state != as_built)
             j.questions[q] = state;
     }
     j.seconds_used = seconds_since_start();
@@ -301,6 +312,8 @@ void restore_quiz_journal(const quiz_journal &j)
     for (size_t c = 0; c < j.cat_right.size(); ++c)
         category_table.cat_right[static_cast<int>(c) + 1] = j.cat_right[c];
     quiz.given_answers.fill({});
+    for (int q = 1; q <= marked_in_quiz(j.quiz_step, j.quiz_length); ++q)
+        question_table[q].result = 3;
     for (const auto &[q, state] : j.questions) {
         question_record &slot = question_table[q];
         const question_record bank_order = slot;

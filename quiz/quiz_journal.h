@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-// A question's state where it is not that of a fresh question table.
+// A question's state where it is not as the quiz's building left it.
 struct journal_question {
     int result = 0;
     std::array<int, 6> chosen{};
