@@ -19,8 +19,9 @@ namespace {
 const QString format_name = QStringLiteral("vexo-quiz 1");
 // A journal of 1000 questions with long typed answers stays far below this.
 constexpr qint64 largest_journal = 1024 * 1024;
-// Longer than any answer typed into a page.
-constexpr int longest_text = 4000;
+// A text of the journal (an answer as typed, the bank's release ...): the page's answer box
+// sets no limit, and a typed answer this long still leaves the journal far below its cap.
+constexpr int longest_text = 64 * 1024;
 constexpr int invalid_file_format = 321;
 constexpr log_context journal_read{"find_quiz_journal()", "quiz journal"};
 constexpr log_context journal_write{"save_quiz_journal()", "quiz journal"};
