@@ -25,6 +25,8 @@ struct quiz_globals {
     one_based<QString, 1000> given_answers;
     int missed_count = 0;
     QString jump_url;
+    // The quiz's journal could not be written: logged once, and the quiz goes on.
+    bool journal_unwritable = false;
 };
 
 struct option_globals {
@@ -38,6 +40,7 @@ struct option_globals {
     int timed_quiz = 0;
     int time_limit_minutes = 0;
     int use_radio_buttons = 0;
+    bool operator==(const option_globals &) const = default;
 };
 
 extern quiz_globals quiz;

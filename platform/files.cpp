@@ -172,6 +172,16 @@ void delete_file(const QString &path)
         raise_file_error(err_path_file_access, found, system_reason(errno));
 }
 
+QString set_aside_file(const QString &path)
+{
+    const QString found = resolve_path(path);
+    for (int n = 1;; ++n) {
+        const QString candidate = found + QStringLiteral(".bad") + (n == 1 ? QString() : QString::number(n));
+        if (!file_exists(candidate))
+            return QFile::rename(found, candidate) ? candidate : QString();
+    }
+}
+
 void replace_file(const QString &path, const QByteArray &bytes, disk_sync sync)
 {
     const QString target = resolve_path(path);

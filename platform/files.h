@@ -13,6 +13,9 @@ bool file_exists(const QString &path);
 // Deletes the file if present; a missing file is not an error. Raises Path/File access
 // error when a file that is there cannot be deleted.
 void delete_file(const QString &path);
+// Renames a file the program cannot trust to the first free "NAME.bad", "NAME.bad2" ...,
+// keeping it for a look; returns the new name, or an empty one when it could not be renamed.
+QString set_aside_file(const QString &path);
 
 // Replaces the file with the bytes in one step: they are written beside it under a name
 // of its own ("NAME.XXXXXX"), each write checked, synced to disk and renamed over the

@@ -2,6 +2,7 @@
 #include "runner/answer_display.h"
 #include "runner/exercise_launchers.h"
 #include "quiz/preparation.h"
+#include "quiz/quiz_journal.h"
 #include "quiz/session.h"
 #include "quiz/student_files.h"
 #include "runner/grading.h"
@@ -318,6 +319,12 @@ void question_window::form_load()
         whatdoin->setText(QStringLiteral("vexo Quiz Engine") + QStringLiteral("   ") + QStringLiteral("-Quiz ") + quiz_letter(quiz.quiz_choice)
                           + QStringLiteral("-   ") + test_descriptor.test_name + QStringLiteral(" v") + test_descriptor.release);
     });
+    // A quiz taken up again shows the score it had.
+    step(quest_load, [this] {
+        const running_score so_far = calculate_running_score(0);
+        if (so_far.right + so_far.wrong > 0)
+            calculate_score();
+    });
     Timer1->set_enabled(true);
     centre_window(this);
     // A quiz started without the setup screen (a retake) has it loaded now, hidden, as
@@ -392,6 +399,14 @@ void question_window::press_next()
 void question_window::show_quest()
 {
     show_position(false);
+    keep_journal();
+}
+
+void question_window::keep_journal()
+{
+    // A quiz that has ended keeps no journal.
+    if (!is_unloaded() && quiz_in_progress())
+        save_quiz_journal();
 }
 
 std::optional<html_form> question_window::show_position(bool reading_left_page)
@@ -523,6 +538,7 @@ void question_window::next_clicked()
         });
         set_quiz_status_line();
         check_answer(left, false);
+        keep_journal();
         return;
     }
     // A page that does not answer in time gives no answer: what was taken from it before stands.
@@ -617,6 +633,7 @@ void question_window::end_the_test()
         forms::show(window_names::results);
     });
     step(silent, [] { forms::call(window_names::results, "save_history"); });
+    remove_quiz_journal(quiz.student_name);
     step(silent, [] { tell_unsaved_files(); });
     step(silent, [this] {
         hide();
@@ -661,6 +678,7 @@ void question_window::timer_tick()
             forms::unload(window_names::results);
             forms::show(window_names::results);
         });
+        remove_quiz_journal(quiz.student_name);
         return;
     }
     step(timer1_timer, [&] {

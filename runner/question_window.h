@@ -50,6 +50,8 @@ private:
     // shown between them, and the next question's preparation cannot touch what this one's
     // grading reads.
     bool next_page_can_replace_this_one() const;
+    // The quiz's journal replaced after a change that matters, while the quiz runs.
+    void keep_journal();
     void set_quiz_status_line();
     void check_answer(const shown_question &question, bool answer_window);
     void calculate_score();

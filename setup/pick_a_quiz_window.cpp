@@ -4,6 +4,7 @@
 #include "setup/category_lists.h"
 #include "setup/count_box.h"
 #include "setup/quiz_start.h"
+#include "quiz/quiz_journal.h"
 #include "quiz/student_files.h"
 #include "progress/progress_file.h"
 #include "setup/study_saver_tab.h"
@@ -15,6 +16,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/error_log.h"
+#include "platform/event_wait.h"
 #include "platform/geometry.h"
 #include "platform/program.h"
 #include "platform/random.h"
@@ -158,7 +160,30 @@ void pick_a_quiz_window::form_load()
         step(pick_a_quiz_load, [this] { askwrong->setChecked(quiz.only_wrong_requested == wrong_requested); });
     } else {
         step(pick_a_quiz_load, [] { quiz.retake_wrong = 0; });
+        // Asked once the screen is up, for the name its name box shows.
+        run_after_event(this, [this] { offer_unfinished_quiz(); });
     }
+}
+
+void pick_a_quiz_window::offer_unfinished_quiz()
+{
+    if (is_unloaded() || forms::is_loaded(window_names::question))
+        return;
+    std::optional<quiz_journal> journal;
+    step(silent, [&] { journal = find_quiz_journal(txtstudentname->text()); });
+    if (!journal)
+        return;
+    const QString title = QStringLiteral("Unfinished Quiz");
+    if (message_box(resume_question(*journal), buttons::yes_no, title) == reply::yes) {
+        resume_quiz(*journal);
+        step(silent, [this] {
+            if (forms::is_loaded(window_names::question))
+                hide();
+        });
+        return;
+    }
+    if (message_box(QStringLiteral("Discard it? Your answers so far will not be graded."), buttons::yes_no, title) == reply::yes)
+        remove_quiz_journal(journal->student_name);
 }
 
 void pick_a_quiz_window::show_options(const option_values &v)

@@ -58,6 +58,8 @@ private:
     void ask_count_typed();
     int ask_count_cap() const;
     void show_ask_count(const QString &count);
+    // A journal of the student's unfinished quiz: resumed, discarded or kept, as answered.
+    void offer_unfinished_quiz();
     void view_history();
     void view_progress();
     void reset_user_history();

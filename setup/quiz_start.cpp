@@ -1,5 +1,6 @@
 #include "setup/quiz_start.h"
 #include "setup/option_settings.h"
+#include "quiz/quiz_journal.h"
 #include "banks/globals.h"
 #include "banks/records.h"
 #include "platform/dialogs.h"
@@ -9,17 +10,31 @@
 #include "platform/text.h"
 #include "platform/window_names.h"
 
-build_outcome start_quiz(const quiz_request &request)
+namespace {
+// The question window on the position after the one the quiz stands before.
+void open_question_window()
 {
-    const build_outcome outcome = build_quiz(request);
-    if (outcome != build_outcome::built)
-        return outcome;
     step(silent, [] {
         forms::show(window_names::question);
         forms::get(window_names::question)->repaint();
     });
     step(silent, [] { forms::call(window_names::question, "show_quest"); });
+}
+} // namespace
+
+build_outcome start_quiz(const quiz_request &request)
+{
+    const build_outcome outcome = build_quiz(request);
+    if (outcome == build_outcome::built)
+        open_question_window();
     return outcome;
+}
+
+void resume_quiz(const quiz_journal &journal)
+{
+    reload_question_table();
+    restore_quiz_journal(journal);
+    open_question_window();
 }
 
 void retake_wrong_answers(int quiz_choice)

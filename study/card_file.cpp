@@ -40,14 +40,6 @@ std::optional<std::pair<int, card_state>> parse_card_line(const QStringList &wor
     return std::pair{*question, card_state{due, *interval, *ease, *streak}};
 }
 
-QString set_aside_name(const QString &file_name)
-{
-    for (int n = 1;; ++n) {
-        const QString candidate = file_name + QStringLiteral(".bad") + (n == 1 ? QString() : QString::number(n));
-        if (!file_exists(candidate))
-            return candidate;
-    }
-}
 } // namespace
 
 QString study_file_name(const QString &test_id, const QString &student)
@@ -111,11 +103,9 @@ read_outcome read_study_file(const QString &file_name)
         return outcome;
     }
     outcome.untrusted = true;
-    const QString aside = set_aside_name(path);
-    if (QFile::rename(path, aside))
-        outcome.set_aside_as = aside;
+    outcome.set_aside_as = set_aside_file(path);
     const QString what = outcome.set_aside_as.isEmpty() ? QStringLiteral("%1 could not be set aside").arg(path)
-                                                        : QStringLiteral("%1 set aside as %2").arg(path, aside);
+                                                        : QStringLiteral("%1 set aside as %2").arg(path, outcome.set_aside_as);
     log_error(study_file_read, readable ? app_error{invalid_file_format, QStringLiteral("Invalid file format: ") + what}
                                         : app_error{err_path_file_access, error_description(err_path_file_access) + QStringLiteral(": ") + what});
     return outcome;
