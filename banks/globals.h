@@ -25,6 +25,8 @@ struct quiz_globals {
     one_based<QString, 1000> given_answers;
     int missed_count = 0;
     QString jump_url;
+    // Marked for review by the student, one per position; 0 or 1.
+    one_based<int, 1000> marked;
 };
 
 struct option_globals {

@@ -152,6 +152,7 @@ const table &globals()
         GLOBAL(quiz, given_answers);
         GLOBAL(quiz, missed_count);
         GLOBAL(quiz, jump_url);
+        GLOBAL(quiz, marked);
 
         GLOBAL(options, show_answer_when_right);
         GLOBAL(options, show_answer_when_wrong);
