@@ -6,6 +6,7 @@
 #include "quiz/student_files.h"
 #include "runner/grading.h"
 #include "runner/question_page.h"
+#include "runner/review_panel.h"
 #include "banks/globals.h"
 #include "banks/question_kinds.h"
 #include "banks/records.h"
@@ -25,6 +26,7 @@
 #include "platform/window_names.h"
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -119,10 +121,29 @@ question_window::question_window() : form(window_names::question)
         exhibitbutton.last()->hide();
         diagrambutton.last()->hide();
     }
+    // The exam-room controls sit in the bar's free places: Mark beside the diagram buttons,
+    // Finish beside Back and Next, Review at the foot of the side panel.
+    mark_box = make<QCheckBox>(Frame2, QStringLiteral("mark_box"), 5955, 615, 765, 360);
+    mark_box->setText(QStringLiteral("Mark"));
+    mark_box->setAccessibleName(QStringLiteral("Mark for review"));
+    mark_box->setToolTip(QStringLiteral("Mark this question for review (M)"));
+    set_font(mark_box, QStringLiteral("Arial"), 8.25, true);
+    set_fore_color(mark_box, Qt::white);
+    finish_button = bar_button(Frame2, QStringLiteral("finish_button"), 6720, 360, 1065, QStringLiteral("Finish"));
+    finish_button->setAccessibleName(QStringLiteral("Finish the quiz"));
+    review_button = make<QPushButton>(Frame1, QStringLiteral("review_button"), 0, 5355, 735, 375);
+    review_button->setText(QStringLiteral("Review"));
+    review_button->setAccessibleName(QStringLiteral("Question overview"));
+    set_font(review_button, QStringLiteral("Arial"), 7.5);
+    review = new review_panel(canvas);
+    review->cover(WebBrowser1);
+
     // Tab goes from the page through the buttons left to right, Next last.
     QWidget *previous = WebBrowser1;
-    for (QPushButton *next : QList<QPushButton *>{cluebutton} + exhibitbutton + diagrambutton
-                                 + QList<QPushButton *>{cmd_buttons[2], cmd_buttons[3], cmdtutor, cmd_buttons[1], cmd_buttons[0]}) {
+    for (QWidget *next : QList<QWidget *>{cluebutton} + QList<QWidget *>(exhibitbutton.begin(), exhibitbutton.end())
+                             + QList<QWidget *>(diagrambutton.begin(), diagrambutton.end())
+                             + QList<QWidget *>{cmd_buttons[2], cmd_buttons[3], cmdtutor, mark_box, review_button, finish_button,
+                                                cmd_buttons[1], cmd_buttons[0]}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -146,6 +167,12 @@ question_window::question_window() : form(window_names::question)
         connect(diagrambutton[i], &QPushButton::clicked, this,
                 [this, i] { open_viewer(window_names::diagram, current_record.diagram[i + 1]); });
     }
+    connect(mark_box, &QCheckBox::toggled, this, [](bool checked) {
+        step(silent, [&] { quiz.marked[quiz.current_position] = checked ? 1 : 0; });
+    });
+    connect(review_button, &QPushButton::clicked, this, [this] { open_review(); });
+    connect(finish_button, &QPushButton::clicked, this, [this] { finish_quiz(); });
+    connect(review, &review_panel::position_chosen, this, [this](int position) { go_to_position(position); });
     connect(Timer1, &window_timer::tick, this, [this] { timer_tick(); });
     qApp->installEventFilter(this);
 }
@@ -350,6 +377,7 @@ void question_window::form_resize()
     place(WebBrowser1, 0, 10, width - panel_width - 140, height - browser_gap);
     place(Frame1, twips(WebBrowser1->x() + WebBrowser1->width()), 10, twips(Frame1->width()), twips(WebBrowser1->height()));
     place(Frame2, (width - twips(Frame2->width())) / 2, height - bar_gap, twips(Frame2->width()), twips(Frame2->height()));
+    review->cover(WebBrowser1);
 }
 
 bool question_window::eventFilter(QObject *watched, QEvent *event)
@@ -358,6 +386,9 @@ bool question_window::eventFilter(QObject *watched, QEvent *event)
         return form::eventFilter(watched, event);
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!widget || widget->window() != this)
+        return form::eventFilter(watched, event);
+    // The overview answers its own keys: Enter chooses a position there.
+    if (widget == review || review->isAncestorOf(widget))
         return form::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
     const bool in_page = WebBrowser1->isAncestorOf(widget) || widget == WebBrowser1;
@@ -373,8 +404,15 @@ bool question_window::eventFilter(QObject *watched, QEvent *event)
         run_after_event(this, [this] { press_next(); });
         return true;
     }
+    const bool plain_key = !(key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
+    // M marks; typed into the fill-in box it is a letter, and the page keeps it.
+    if (key->key() == Qt::Key_M && plain_key) {
+        if (mark_box->isVisible() && mark_box->isEnabled())
+            mark_box->toggle();
+        return true;
+    }
     const int choice = key->key() - Qt::Key_0;
-    if (choice >= 1 && choice <= 6 && !(key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))) {
+    if (choice >= 1 && choice <= 6 && plain_key) {
         WebBrowser1->click_answer_input(choice);
         return true;
     }
@@ -433,6 +471,11 @@ std::optional<html_form> question_window::show_prepared_question(bool reading_le
     step(show_quest, [this] {
         qid->setText(str(question_table[quiz.current_question].qid));
         question_number->setText(str(quiz.current_position));
+    });
+    step(show_quest, [this] {
+        review->hide();
+        const QSignalBlocker quiet(mark_box);
+        mark_box->setChecked(quiz.marked[quiz.current_position] != 0);
     });
     step(show_quest, [&] {
         cmd_buttons[2]->setVisible(shown.launch == launch_button::simulator);
@@ -584,14 +627,39 @@ void question_window::calculate_score()
 
 void question_window::previous_question()
 {
+    go_to_position(std::max(quiz.current_position - 1, 1));
+}
+
+void question_window::go_to_position(int position)
+{
+    if (is_unloaded() || position < 1 || position > quiz.quiz_length)
+        return;
     step(silent, [this] {
         if (const std::optional<html_form> form = WebBrowser1->read_form())
             capture_answer(*form, false, question_on_show());
     });
-    quiz.current_position = std::max(quiz.current_position - 2, 0);
+    quiz.current_position = position - 1;
     step(silent, [] { forms::unload(window_names::diagram); });
     step(silent, [] { forms::unload(window_names::exhibit); });
     show_quest();
+}
+
+void question_window::open_review()
+{
+    // The list tells of this page's answer too, taken as Back takes it.
+    step(silent, [this] {
+        if (const std::optional<html_form> form = WebBrowser1->read_form())
+            capture_answer(*form, false, question_on_show());
+    });
+    review->cover(WebBrowser1);
+    review->open_at(quiz.current_position);
+}
+
+void question_window::finish_quiz()
+{
+    open_review();
+    if (message_box(finish_question(), buttons::yes_no, QStringLiteral("Finish Quiz")) == reply::yes && !is_unloaded())
+        end_and_grade();
 }
 
 void question_window::launch_exercise()
