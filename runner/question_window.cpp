@@ -6,6 +6,7 @@
 #include "quiz/student_files.h"
 #include "runner/grading.h"
 #include "runner/question_page.h"
+#include "runner/quiz_timer_label.h"
 #include "runner/review_panel.h"
 #include "banks/globals.h"
 #include "banks/question_kinds.h"
@@ -135,6 +136,9 @@ question_window::question_window() : form(window_names::question)
     review_button->setText(QStringLiteral("Review"));
     review_button->setAccessibleName(QStringLiteral("Question overview"));
     set_font(review_button, QStringLiteral("Arial"), 7.5);
+    quiz_time_left = make<quiz_timer_label>(Frame1, QStringLiteral("quiz_time_left"), 0, 4650, 735, 330);
+    set_font(quiz_time_left, QStringLiteral("Arial"), 9.75, true);
+    quiz_time_left->hide();
     review = new review_panel(canvas);
     review->cover(WebBrowser1);
 
@@ -346,6 +350,7 @@ void question_window::form_load()
                           + QStringLiteral("-   ") + test_descriptor.test_name + QStringLiteral(" v") + test_descriptor.release);
     });
     Timer1->set_enabled(true);
+    quiz_time_left->show_time_left();
     centre_window(this);
     // A quiz started without the setup screen (a retake) has it loaded now, hidden, as
     // every quiz keeps it.

@@ -9,6 +9,7 @@ class QLabel;
 class QPushButton;
 class QWidget;
 class html_view;
+class quiz_timer_label;
 class review_panel;
 class vb_label;
 class window_timer;
@@ -84,6 +85,7 @@ private:
     QCheckBox *mark_box;
     QPushButton *review_button, *finish_button;
     review_panel *review;
+    quiz_timer_label *quiz_time_left;
     window_timer *Timer1;
     QList<QAction *> menufont, menusize;
     QAction *menu_showwrong, *menu_showright, *menu_shownumanswer, *menu_backbutton, *mnuEmbed;
