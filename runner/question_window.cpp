@@ -130,6 +130,11 @@ question_window::question_window() : form(window_names::question)
     mark_box->setToolTip(QStringLiteral("Mark this question for review (M)"));
     set_font(mark_box, QStringLiteral("Arial"), 8.25, true);
     set_fore_color(mark_box, Qt::white);
+    // Its box in the colours of a text field, not in the bar's.
+    QPalette box_colours = mark_box->palette();
+    box_colours.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
+    box_colours.setColor(QPalette::Text, QApplication::palette().color(QPalette::Text));
+    mark_box->setPalette(box_colours);
     finish_button = bar_button(Frame2, QStringLiteral("finish_button"), 6720, 360, 1065, QStringLiteral("Finish"));
     finish_button->setAccessibleName(QStringLiteral("Finish the quiz"));
     review_button = make<QPushButton>(Frame1, QStringLiteral("review_button"), 0, 5355, 735, 375);

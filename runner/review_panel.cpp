@@ -1,4 +1,5 @@
 #include "runner/review_panel.h"
+#include <QApplication>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -13,12 +14,28 @@
 
 namespace {
 const std::array<review_filter, 3> filters{review_filter::all, review_filter::unanswered, review_filter::marked};
+// The application's own colours, each set, so that none comes from the coloured window
+// the panel sits in.
+QPalette application_colours()
+{
+    const QPalette source = QApplication::palette();
+    QPalette colours;
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            colours.setBrush(g, r, source.brush(g, r));
+        }
+    return colours;
+}
+
 } // namespace
 
 review_panel::review_panel(QWidget *parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("review_panel"));
     setFrameShape(QFrame::StyledPanel);
+    setPalette(application_colours());
     setAutoFillBackground(true);
     setAccessibleName(QStringLiteral("Question overview"));
 
