@@ -5,6 +5,8 @@
 #include "quiz/session.h"
 #include "quiz/student_files.h"
 #include "runner/grading.h"
+#include "runner/page_theme.h"
+#include "runner/page_zoom.h"
 #include "runner/question_page.h"
 #include "runner/quiz_timer_label.h"
 #include "runner/review_panel.h"
@@ -356,6 +358,7 @@ void question_window::form_load()
     });
     Timer1->set_enabled(true);
     quiz_time_left->show_time_left();
+    step(quest_load, [this] { WebBrowser1->setZoomFactor(read_page_zoom(quiz.student_name)); });
     centre_window(this);
     // A quiz started without the setup screen (a retake) has it loaded now, hidden, as
     // every quiz keeps it.
@@ -401,6 +404,12 @@ bool question_window::eventFilter(QObject *watched, QEvent *event)
     if (widget == review || review->isAncestorOf(widget))
         return form::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
+    // Zoom keys act on the page wherever the focus is, the page included.
+    if (const std::optional<double> zoom = zoom_for_key(*key, WebBrowser1->zoomFactor())) {
+        WebBrowser1->setZoomFactor(*zoom);
+        step(silent, [&] { save_page_zoom(quiz.student_name, *zoom); });
+        return true;
+    }
     const bool in_page = WebBrowser1->isAncestorOf(widget) || widget == WebBrowser1;
     if (key->modifiers() & Qt::AltModifier && !in_page) {
         step(silent, [this] { WebBrowser1->setFocus(); });
@@ -508,7 +517,7 @@ std::optional<html_form> question_window::show_prepared_question(bool reading_le
     step(show_quest, [] { current_record = with_media_paths(current_record); });
     step(show_quest, [] { app_state.font_size = page_font_size(app_state.font_size); });
     QString page;
-    step(show_quest, [&] { page = prefix + build_question_page(current_record); });
+    step(show_quest, [&] { page = with_page_theme(prefix) + build_question_page(current_record); });
     std::optional<html_form> left_page;
     step(show_quest, [&] { left_page = set_wow_question_html(page, reading_left_page); });
     // Typing goes into the answer box of a fill-in question, which the page has focused.
