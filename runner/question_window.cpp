@@ -626,6 +626,8 @@ void question_window::check_answer(const shown_question &question, bool answer_w
         if (is_unloaded())
             return;
         cmd_buttons[0]->setEnabled(true);
+        // A zoom chosen in the answer window is the student's zoom here too.
+        step(silent, [this] { WebBrowser1->setZoomFactor(read_page_zoom(quiz.student_name)); });
     }
     calculate_score();
     step(silent, [] { count_category_totals(); });
