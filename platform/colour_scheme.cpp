@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <algorithm>
 
 namespace {
 
@@ -30,7 +31,7 @@ int portal_colour_scheme()
         value = value.value<QDBusVariant>().variant();
     bool ok = false;
     const uint scheme = value.toUInt(&ok);
-    return ok && scheme <= 2 ? static_cast<int>(scheme) : 0;
+    return ok ? static_cast<int>(std::min<uint>(scheme, 3)) : 0;
 }
 
 bool is_dark(const QColor &colour)
@@ -74,11 +75,19 @@ colour_scheme desktop_colour_scheme()
     if (fixed_scheme)
         return *fixed_scheme;
     if (!asked_scheme) {
-        const int portal = portal_colour_scheme();
         const QPalette palette = starting_palette ? *starting_palette : QApplication::palette();
-        asked_scheme = portal == 1 || (portal == 0 && is_dark(palette.color(QPalette::Window))) ? colour_scheme::dark : colour_scheme::light;
+        asked_scheme = choose_colour_scheme(portal_colour_scheme(), palette.color(QPalette::Window));
     }
     return *asked_scheme;
+}
+
+colour_scheme choose_colour_scheme(int portal_answer, const QColor &window_colour)
+{
+    if (portal_answer == 1)
+        return colour_scheme::dark;
+    if (portal_answer == 2)
+        return colour_scheme::light;
+    return is_dark(window_colour) ? colour_scheme::dark : colour_scheme::light;
 }
 
 void use_colour_scheme(std::optional<colour_scheme> fixed)

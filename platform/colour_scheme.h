@@ -8,6 +8,9 @@
 enum class colour_scheme { light, dark };
 
 colour_scheme desktop_colour_scheme();
+// The scheme from the portal's answer (1 prefers dark, 2 prefers light, 0 or anything else
+// says nothing) and, where it says nothing, from the window colour of the palette.
+colour_scheme choose_colour_scheme(int portal_answer, const QColor &window_colour);
 // Tests: the scheme the desktop is taken to have; nothing to ask the desktop again.
 void use_colour_scheme(std::optional<colour_scheme> fixed);
 

@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "tests/support/program_sandbox.h"
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -18,6 +19,43 @@ struct colour_scheme_test : testing::Test {
         follow_colour_scheme();
     }
 };
+
+TEST_F(colour_scheme_test, the_portal_decides_and_else_the_palette)
+{
+    const QColor light_window(0xef, 0xef, 0xef), dark_window(0x2b, 0x2f, 0x35);
+    const struct {
+        const char *name;
+        int portal;
+        QColor window;
+        colour_scheme scheme;
+    } cases[] = {
+        {"prefers_dark_over_a_light_palette", 1, light_window, colour_scheme::dark},
+        {"prefers_light_over_a_dark_palette", 2, dark_window, colour_scheme::light},
+        {"no_preference_dark_palette", 0, dark_window, colour_scheme::dark},
+        {"no_preference_light_palette", 0, light_window, colour_scheme::light},
+        {"unknown_value_dark_palette", 3, dark_window, colour_scheme::dark},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(choose_colour_scheme(c.portal, c.window), c.scheme) << c.name;
+}
+
+// Run by tests/desktop/portal_scheme.sh on a session bus of its own, with a stand-in portal
+// answering as it is told or with none at all, and the scheme expected in
+// VEXO_EXPECT_SCHEME; elsewhere there is no portal to ask.
+TEST(colour_scheme_portal, the_desktops_answer_is_read_over_its_bus)
+{
+    const QByteArray expected = qgetenv("VEXO_EXPECT_SCHEME");
+    if (expected.isEmpty())
+        GTEST_SKIP() << "run by tests/desktop/portal_scheme.sh";
+    program_sandbox sandbox;
+    use_colour_scheme(std::nullopt);
+    QElapsedTimer asked;
+    asked.start();
+    const colour_scheme scheme = desktop_colour_scheme();
+    EXPECT_LT(asked.elapsed(), 2000);
+    EXPECT_EQ(scheme == colour_scheme::dark ? "dark" : "light", expected.toStdString());
+    use_colour_scheme(colour_scheme::light);
+}
 
 TEST_F(colour_scheme_test, a_dark_scheme_darkens_the_windows_and_a_light_one_gives_the_palette_back)
 {
