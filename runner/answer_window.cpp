@@ -88,15 +88,15 @@ void answer_window::form_load()
 
 void answer_window::keyPressEvent(QKeyEvent *event)
 {
-    // Esc closes, and so does Enter wherever no button takes it (the page). Keys the page
-    // leaves unused come from inside the web engine's input handling: the window closes
-    // once that is over.
     // The zoom keys zoom the page, as in the question window, for the same student.
     if (const std::optional<double> zoom = zoom_for_key(*event, Text1->zoomFactor())) {
         Text1->setZoomFactor(*zoom);
         step(silent, [&] { save_page_zoom(quiz.student_name, *zoom); });
         return;
     }
+    // Esc closes, and so does Enter wherever no button takes it (the page). Keys the page
+    // leaves unused come from inside the web engine's input handling: the window closes
+    // once that is over.
     const int key = event->key();
     if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
         run_after_event(this, [this] { Closeb->click(); });

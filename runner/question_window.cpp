@@ -655,23 +655,25 @@ void question_window::go_to_position(int position)
 {
     if (is_unloaded() || position < 1 || position > quiz.quiz_length)
         return;
-    step(silent, [this] {
-        if (const std::optional<html_form> form = WebBrowser1->read_form())
-            capture_answer(*form, false, question_on_show());
-    });
+    take_answer_as_back();
     quiz.current_position = position - 1;
     step(silent, [] { forms::unload(window_names::diagram); });
     step(silent, [] { forms::unload(window_names::exhibit); });
     show_quest();
 }
 
-void question_window::open_review()
+void question_window::take_answer_as_back()
 {
-    // The list tells of this page's answer too, taken as Back takes it.
     step(silent, [this] {
         if (const std::optional<html_form> form = WebBrowser1->read_form())
             capture_answer(*form, false, question_on_show());
     });
+}
+
+void question_window::open_review()
+{
+    // The list tells of this page's answer too.
+    take_answer_as_back();
     review->cover(WebBrowser1);
     review->open_at(quiz.current_position);
 }

@@ -67,6 +67,8 @@ private:
     void choose_font(int item);
     void choose_size(int item);
     void build_menus();
+    // The page's answer copied into its question's slot, as Back copies it: ungraded.
+    void take_answer_as_back();
     // The overview, over the page, listing the quiz with this page's answer taken in.
     void open_review();
     // "Finish": the overview and the question whether to end and grade now.
