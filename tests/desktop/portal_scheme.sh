@@ -1,11 +1,11 @@
 #!/bin/sh
-# portal_scheme.sh PLATFORM_TESTS FAKE_PORTAL
+# portal_scheme.sh SCHEME_PROBE FAKE_PORTAL
 #
 # The colour scheme as the desktop's portal gives it, read over a session bus of this
 # test's own: a stand-in portal that prefers dark, one that prefers light, one without a
 # preference (the palette decides: light, headless), and no portal at all.
 set -u
-tests=$1 portal=$2
+probe=$1 portal=$2
 if [ -z "${VEXO_PORTAL_SESSION:-}" ]; then
     VEXO_PORTAL_SESSION=1 exec dbus-run-session -- sh "$0" "$@"
 fi
@@ -18,9 +18,9 @@ finish() {
 }
 trap finish EXIT
 
-ask() { # ask EXPECTED
-    VEXO_EXPECT_SCHEME=$1 QT_QPA_PLATFORM=offscreen "$tests" --gtest_filter=colour_scheme_portal.* --gtest_brief=1 \
-        || { echo "FAIL: expected $1 ($2)"; exit 1; }
+ask() { # ask EXPECTED WHY
+    found=$(QT_QPA_PLATFORM=offscreen "$probe") || { echo "FAIL: asking took too long ($2)"; exit 1; }
+    [ "$found" = "$1" ] || { echo "FAIL: expected $1, found $found ($2)"; exit 1; }
 }
 
 ask light "no portal on the bus"

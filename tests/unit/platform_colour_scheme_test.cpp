@@ -4,7 +4,6 @@
 #include "platform/controls.h"
 #include "tests/support/program_sandbox.h"
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -37,24 +36,6 @@ TEST_F(colour_scheme_test, the_portal_decides_and_else_the_palette)
     };
     for (const auto &c : cases)
         EXPECT_EQ(choose_colour_scheme(c.portal, c.window), c.scheme) << c.name;
-}
-
-// Run by tests/desktop/portal_scheme.sh on a session bus of its own, with a stand-in portal
-// answering as it is told or with none at all, and the scheme expected in
-// VEXO_EXPECT_SCHEME; elsewhere there is no portal to ask.
-TEST(colour_scheme_portal, the_desktops_answer_is_read_over_its_bus)
-{
-    const QByteArray expected = qgetenv("VEXO_EXPECT_SCHEME");
-    if (expected.isEmpty())
-        GTEST_SKIP() << "run by tests/desktop/portal_scheme.sh";
-    program_sandbox sandbox;
-    use_colour_scheme(std::nullopt);
-    QElapsedTimer asked;
-    asked.start();
-    const colour_scheme scheme = desktop_colour_scheme();
-    EXPECT_LT(asked.elapsed(), 2000);
-    EXPECT_EQ(scheme == colour_scheme::dark ? "dark" : "light", expected.toStdString());
-    use_colour_scheme(colour_scheme::light);
 }
 
 TEST_F(colour_scheme_test, a_dark_scheme_darkens_the_windows_and_a_light_one_gives_the_palette_back)
