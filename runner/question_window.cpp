@@ -184,6 +184,7 @@ question_window::question_window() : form(window_names::question)
     connect(review_button, &QPushButton::clicked, this, [this] { open_review(); });
     connect(finish_button, &QPushButton::clicked, this, [this] { finish_quiz(); });
     connect(review, &review_panel::position_chosen, this, [this](int position) { go_to_position(position); });
+    connect(review, &review_panel::closed, this, [this] { focus_answer_or_next(); });
     connect(Timer1, &window_timer::tick, this, [this] { timer_tick(); });
     qApp->installEventFilter(this);
 }
@@ -520,14 +521,17 @@ std::optional<html_form> question_window::show_prepared_question(bool reading_le
     step(show_quest, [&] { page = with_page_theme(prefix) + build_question_page(current_record); });
     std::optional<html_form> left_page;
     step(show_quest, [&] { left_page = set_wow_question_html(page, reading_left_page); });
-    // Typing goes into the answer box of a fill-in question, which the page has focused.
-    step(show_quest, [this] {
-        if (app_state.input_kind == QLatin1String("Fill_In"))
-            WebBrowser1->setFocus();
-        else
-            cmd_buttons[0]->setFocus();
-    });
+    step(show_quest, [this] { focus_answer_or_next(); });
     return left_page;
+}
+
+void question_window::focus_answer_or_next()
+{
+    // Typing goes into the answer box of a fill-in question, which the page has focused.
+    if (app_state.input_kind == QLatin1String("Fill_In"))
+        WebBrowser1->setFocus();
+    else
+        cmd_buttons[0]->setFocus();
 }
 
 std::optional<html_form> question_window::set_wow_question_html(const QString &page, bool reading_left_page)

@@ -67,6 +67,8 @@ private:
     void choose_font(int item);
     void choose_size(int item);
     void build_menus();
+    // The keyboard focus where a page puts it: in the fill-in box, else on Next.
+    void focus_answer_or_next();
     // The page's answer copied into its question's slot, as Back copies it: ungraded.
     void take_answer_as_back();
     // The overview, over the page, listing the quiz with this page's answer taken in.

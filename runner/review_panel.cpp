@@ -100,7 +100,7 @@ review_panel::review_panel(QWidget *parent) : QFrame(parent)
     connect(review_list, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { choose(item); });
     connect(review_list, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) { choose(item); });
     connect(review_go, &QPushButton::clicked, this, [this] { choose(review_list->currentItem()); });
-    connect(review_close, &QPushButton::clicked, this, &QWidget::hide);
+    connect(review_close, &QPushButton::clicked, this, [this] { close_panel(); });
     hide();
 }
 
@@ -149,10 +149,16 @@ void review_panel::choose(QTreeWidgetItem *item)
     emit position_chosen(item->text(0).toInt());
 }
 
+void review_panel::close_panel()
+{
+    hide();
+    emit closed();
+}
+
 void review_panel::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
-        hide();
+        close_panel();
         return;
     }
     // Enter that the list or a button left over stops here: it is not the window's Next.

@@ -22,6 +22,8 @@ public:
 
 signals:
     void position_chosen(int position);
+    // Closed without a choice (Close or Esc).
+    void closed();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -29,6 +31,7 @@ protected:
 private:
     void fill(int chosen_position);
     void choose(QTreeWidgetItem *item);
+    void close_panel();
 
     QLabel *review_heading;
     QList<QRadioButton *> review_filter_buttons;
