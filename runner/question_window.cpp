@@ -37,6 +37,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -685,8 +687,19 @@ void question_window::open_review()
 void question_window::finish_quiz()
 {
     open_review();
-    if (message_box(finish_question(), buttons::yes_no, QStringLiteral("Finish Quiz")) == reply::yes && !is_unloaded())
-        end_and_grade();
+    if (message_box(finish_question(), buttons::yes_no, QStringLiteral("Finish Quiz")) != reply::yes || is_unloaded())
+        return;
+    // What the overview counted as answered is scored: answers taken by Back, a jump or this
+    // Finish are graded as Next grades them, then the quiz ends as End and Grade ends it.
+    std::vector<int> awaiting;
+    step(silent, [&] { awaiting = positions_awaiting_grading(); });
+    for (const int position : awaiting) {
+        std::optional<shown_question> question;
+        step(silent, [&] { question = question_as_shown(position); });
+        if (question)
+            check_answer(*question, false);
+    }
+    end_and_grade();
 }
 
 void question_window::launch_exercise()

@@ -73,7 +73,8 @@ private:
     void take_answer_as_back();
     // The overview, over the page, listing the quiz with this page's answer taken in.
     void open_review();
-    // "Finish": the overview and the question whether to end and grade now.
+    // "Finish": the overview and the question whether to end and grade now; Yes grades the
+    // answers taken without grading, then ends and grades the quiz.
     void finish_quiz();
 
     int bar_gap = 0, browser_gap = 0, panel_width = 0;

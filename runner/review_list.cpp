@@ -35,6 +35,17 @@ bool position_answered(int position)
     return false;
 }
 
+std::vector<int> positions_awaiting_grading()
+{
+    std::vector<int> positions;
+    for (int position = 1; position <= quiz.quiz_length; ++position) {
+        const int result = question_table[question_at(position)].result;
+        if (quiz.answer_ungraded[position] != 0 && (position_answered(position) || result == 1 || result == 2))
+            positions.push_back(position);
+    }
+    return positions;
+}
+
 std::vector<review_row> review_rows(review_filter filter)
 {
     std::vector<review_row> rows;

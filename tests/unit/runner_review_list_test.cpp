@@ -90,3 +90,40 @@ TEST_F(review_list_test, the_text_start_is_plain_words_cut_short)
 }
 
 } // namespace
+
+// Finish grades what the overview counts as answered and was taken without a grading, and
+// a taken answer that replaces an earlier verdict; a page left blank stays unanswered.
+TEST_F(review_list_test, finish_grades_answers_taken_since_their_last_grading)
+{
+    const struct {
+        const char *name;
+        int waiting;  // answer_ungraded
+        int chosen;   // answer place ticked, 0 for none
+        const char *typed;
+        int result;
+        bool graded;
+    } cases[] = {
+        {"a_choice_taken", 1, 2, "", 3, true},
+        {"text_taken", 1, 0, "ls", 3, true},
+        {"a_choice_graded_since", 0, 2, "", 1, false},
+        {"blank_never_graded", 1, 0, "  ", 3, false},
+        {"blank_replacing_a_verdict", 1, 0, "", 1, true},
+        {"never_taken", 0, 0, "", 3, false},
+    };
+    for (const auto &c : cases) {
+        question_record &slot = question_table[14]; // position 5
+        slot.chosen.fill(0);
+        if (c.chosen)
+            slot.chosen[c.chosen] = 1;
+        slot.typed_answer = QString::fromLatin1(c.typed);
+        slot.result = c.result;
+        quiz.answer_ungraded.fill(0);
+        quiz.answer_ungraded[5] = c.waiting;
+        EXPECT_EQ(positions_awaiting_grading(), c.graded ? std::vector<int>{5} : std::vector<int>{}) << c.name;
+    }
+    quiz.answer_ungraded[2] = 1;
+    question_table[11].chosen[1] = 1; // position 2
+    quiz.answer_ungraded[4] = 1;
+    question_table[12].typed_answer = QStringLiteral("x"); // position 4
+    EXPECT_EQ(positions_awaiting_grading(), (std::vector<int>{2, 4})) << "in quiz order";
+}
