@@ -8,6 +8,7 @@
 #include "results/windows.h"
 #include "runner/windows.h"
 #include "setup/windows.h"
+#include "platform/colour_scheme.h"
 #include "platform/errors.h"
 #include "platform/forms.h"
 #include "platform/program.h"
@@ -28,6 +29,7 @@ void register_program_windows()
 
 void start_program()
 {
+    follow_colour_scheme();
     forms::get(window_names::welcome);
     forms::show(window_names::welcome);
 }

@@ -27,6 +27,11 @@ struct quiz_globals {
     QString jump_url;
     // The quiz's journal could not be written: logged once, and the quiz goes on.
     bool journal_unwritable = false;
+    // Marked for review by the student, one per position; 0 or 1.
+    one_based<int, 1000> marked;
+    // One per position, 1 while the answer taken from its page awaits its grading: taken as
+    // Back takes it (Back, the overview) and not graded since; 0 or 1.
+    one_based<int, 1000> answer_ungraded;
 };
 
 struct option_globals {

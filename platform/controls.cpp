@@ -1,4 +1,5 @@
 #include "platform/controls.h"
+#include "platform/colour_scheme.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include <QFileInfo>
@@ -17,6 +18,13 @@ void set_back_color(QWidget *widget, const QColor &colour)
     palette.setColor(QPalette::Window, colour);
     palette.setColor(QPalette::Base, colour);
     palette.setColor(QPalette::Button, colour);
+    // Under a dark palette the text would come light on whatever the colour is: it is
+    // made to read on this one.
+    if (dark_palette_in_use()) {
+        const QColor text = text_colour_on(colour);
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(role, text);
+    }
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }

@@ -9,25 +9,6 @@
 
 namespace {
 
-QString input_kind_of(const question_record &record, bool single_answer)
-{
-    QString kind = options.use_radio_buttons == vb_true && single_answer ? QStringLiteral("Radio_Button") : QStringLiteral("Check_Box");
-    if (is_fill_in(record.kind))
-        kind = QStringLiteral("Fill_In");
-    const QString &marker = record.diagram[1];
-    if (marker == QLatin1String("xxxdnd"))
-        kind = QStringLiteral("Drag_Drop");
-    else if (marker == QLatin1String("xxxmssim"))
-        kind = QStringLiteral("MS_Sim");
-    else if (marker == QLatin1String("xxxmssim2"))
-        kind = QStringLiteral("MS_Sim2");
-    else if (marker == QLatin1String("xxsim"))
-        kind = QStringLiteral("Sim");
-    else if (marker == QLatin1String("winsim"))
-        kind = QStringLiteral("WinSim");
-    return kind;
-}
-
 // Clears the stale result file of the shown question's exercise and writes the input
 // files of a simulator lab; the launch button the exercise needs.
 launch_button prepare_exercise_files()
@@ -67,7 +48,43 @@ launch_button prepare_exercise_files()
     return launch_button::none;
 }
 
+int correct_count_of(const question_record &record)
+{
+    int count = 0;
+    for (int k = 1; k <= 6; ++k)
+        count += record.correct[k] == 1 ? 1 : 0;
+    return count;
+}
+
 } // namespace
+
+int answer_count_of(const question_record &slot)
+{
+    int count = 0;
+    for (int k = 1; k <= 6; ++k)
+        count += trim(slot.answer[k]).isEmpty() ? 0 : 1;
+    return count;
+}
+
+QString input_kind_of(const question_record &record)
+{
+    const bool single_answer = correct_count_of(record) <= 1;
+    QString kind = options.use_radio_buttons == vb_true && single_answer ? QStringLiteral("Radio_Button") : QStringLiteral("Check_Box");
+    if (is_fill_in(record.kind))
+        kind = QStringLiteral("Fill_In");
+    const QString &marker = record.diagram[1];
+    if (marker == QLatin1String("xxxdnd"))
+        kind = QStringLiteral("Drag_Drop");
+    else if (marker == QLatin1String("xxxmssim"))
+        kind = QStringLiteral("MS_Sim");
+    else if (marker == QLatin1String("xxxmssim2"))
+        kind = QStringLiteral("MS_Sim2");
+    else if (marker == QLatin1String("xxsim"))
+        kind = QStringLiteral("Sim");
+    else if (marker == QLatin1String("winsim"))
+        kind = QStringLiteral("WinSim");
+    return kind;
+}
 
 prepared_question prepare_position(int position, const log_context &where)
 {
@@ -78,12 +95,7 @@ prepared_question prepare_position(int position, const log_context &where)
 
     // display order(k): the bank slot shown as choice k.
     std::array<int, 7> order{0, 1, 2, 3, 4, 5, 6};
-    step(where, [] {
-        const question_record &slot = question_table[quiz.current_question];
-        quiz.answer_count = 0;
-        for (int k = 1; k <= 6; ++k)
-            quiz.answer_count += trim(slot.answer[k]).isEmpty() ? 0 : 1;
-    });
+    step(where, [] { quiz.answer_count = answer_count_of(question_table[quiz.current_question]); });
     step(where, [&] {
         if (options.randomize_answers != 1)
             return;
@@ -109,14 +121,8 @@ prepared_question prepare_position(int position, const log_context &where)
         slot.answer = current_record.answer;
         slot.correct = current_record.correct;
     });
-    bool single_answer = true;
-    step(where, [&] {
-        app_state.correct_count = 0;
-        for (int k = 1; k <= 6; ++k)
-            app_state.correct_count += current_record.correct[k] == 1 ? 1 : 0;
-        single_answer = app_state.correct_count <= 1;
-    });
-    step(where, [&] { app_state.input_kind = input_kind_of(current_record, single_answer); });
+    step(where, [] { app_state.correct_count = correct_count_of(current_record); });
+    step(where, [] { app_state.input_kind = input_kind_of(current_record); });
     step(where, [&] { shown.launch = prepare_exercise_files(); });
     step(where, [&] { shown.clue = !trim(current_record.clue).isEmpty() && app_state.input_kind != QLatin1String("Sim"); });
     step(where, [&] {

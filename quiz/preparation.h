@@ -3,7 +3,10 @@
 // choices, how it is answered, the files of its exercise, and which of the question
 // window's buttons it needs.
 #include "platform/error_log.h"
+#include <QString>
 #include <array>
+
+struct question_record;
 
 enum class launch_button { none, simulator, drag_and_drop };
 
@@ -20,3 +23,10 @@ struct prepared_question {
 // of the slot; answer_count, correct_count and input_kind; the exercise's files. Each
 // failing statement is logged with `where` and skipped.
 prepared_question prepare_position(int position, const log_context &where);
+
+// The answer choices the slot holds: its answers that are not blank.
+int answer_count_of(const question_record &slot);
+// How the question is answered: "Radio_Button" (one right answer, radio buttons chosen),
+// "Check_Box", "Fill_In", or its exercise's kind ("Drag_Drop", "MS_Sim", "MS_Sim2", "Sim",
+// "WinSim").
+QString input_kind_of(const question_record &record);

@@ -279,6 +279,12 @@ quiz_journal capture_quiz_journal()
         if (state != as_built)
             j.questions[q] = state;
     }
+    for (int p = 1; p <= quiz.quiz_length; ++p) {
+        if (quiz.marked[p] != 0)
+            j.marked_positions.push_back(p);
+        if (quiz.answer_ungraded[p] != 0)
+            j.ungraded_positions.push_back(p);
+    }
     j.seconds_used = seconds_since_start();
     return j;
 }
@@ -312,6 +318,12 @@ void restore_quiz_journal(const quiz_journal &j)
         category_table.cat_total[static_cast<int>(c) + 1] = j.cat_total[c];
     for (size_t c = 0; c < j.cat_right.size(); ++c)
         category_table.cat_right[static_cast<int>(c) + 1] = j.cat_right[c];
+    quiz.marked.fill(0);
+    for (const int p : j.marked_positions)
+        quiz.marked[p] = 1;
+    quiz.answer_ungraded.fill(0);
+    for (const int p : j.ungraded_positions)
+        quiz.answer_ungraded[p] = 1;
     quiz.given_answers.fill({});
     for (int q = 1; q <= marked_in_quiz(j.quiz_step, j.quiz_length); ++q)
         question_table[q].result = 3;
@@ -378,6 +390,8 @@ QByteArray journal_text(const quiz_journal &j)
         questions[QString::number(q)] = s;
     }
     o[QStringLiteral("questions")] = questions;
+    o[QStringLiteral("marked_positions")] = json_array(j.marked_positions);
+    o[QStringLiteral("ungraded_positions")] = json_array(j.ungraded_positions);
     o[QStringLiteral("seconds_used")] = static_cast<qint64>(j.seconds_used);
     return QJsonDocument(o).toJson(QJsonDocument::Compact) + "\r\n";
 }
@@ -434,10 +448,16 @@ std::optional<quiz_journal> parse_quiz_journal(const QByteArray &text)
             r.ok = false;
         j.questions[q] = state;
     }
+    j.marked_positions = r.wholes(o[QStringLiteral("marked_positions")], 1, 1000, 1000);
+    j.ungraded_positions = r.wholes(o[QStringLiteral("ungraded_positions")], 1, 1000, 1000);
     j.seconds_used = r.long_whole(o[QStringLiteral("seconds_used")], 0, 100LL * 365 * 24 * 3600);
     // A quiz whose timer has stopped has ended: it is no journal of an unfinished quiz.
     const bool running = j.options.timed_quiz != quiz_timer_stopped && j.options.time_limit_minutes >= 1;
+    const auto in_quiz = [&](const std::vector<int> &positions) {
+        return std::all_of(positions.begin(), positions.end(), [&](int p) { return p <= j.quiz_length; });
+    };
     const bool consistent = j.position <= j.quiz_length && static_cast<int>(j.ask_order.size()) >= j.quiz_length
+        && in_quiz(j.marked_positions) && in_quiz(j.ungraded_positions)
         && is_stored_name(j.student_name)
         && (j.only_wrong_requested == wrong_requested || j.only_wrong_requested == wrong_not_requested);
     if (!r.ok || !running || !consistent)

@@ -52,7 +52,9 @@ struct quiz_journal {
     std::vector<int> cat_total; // categories from 1 to the last counted
     std::vector<int> cat_right;
     std::map<int, journal_question> questions;
-    // Marks for review, per position, join the journal here once the quiz state keeps them.
+    // The positions marked for review, and those whose answer awaits its grading.
+    std::vector<int> marked_positions;
+    std::vector<int> ungraded_positions;
     qint64 seconds_used = 0;
     bool operator==(const quiz_journal &) const = default;
 };

@@ -94,6 +94,8 @@ build_outcome build_quiz(const quiz_request &request)
     });
     quiz.current_question = 0;
     quiz.current_position = 0;
+    quiz.marked.fill(0);
+    quiz.answer_ungraded.fill(0);
     quiz.right_count = 0;
     test_descriptor.wrong_count = 0;
     return outcome;

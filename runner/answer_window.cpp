@@ -1,6 +1,8 @@
 #include "runner/answer_window.h"
 #include "runner/answer_display.h"
 #include "runner/answer_page.h"
+#include "runner/page_theme.h"
+#include "runner/page_zoom.h"
 #include "runner/question_page.h"
 #include "manual_pages/manual_links.h"
 #include "banks/globals.h"
@@ -86,6 +88,12 @@ void answer_window::form_load()
 
 void answer_window::keyPressEvent(QKeyEvent *event)
 {
+    // The zoom keys zoom the page, as in the question window, for the same student.
+    if (const std::optional<double> zoom = zoom_for_key(*event, Text1->zoomFactor())) {
+        Text1->setZoomFactor(*zoom);
+        step(silent, [&] { save_page_zoom(quiz.student_name, *zoom); });
+        return;
+    }
     // Esc closes, and so does Enter wherever no button takes it (the page). Keys the page
     // leaves unused come from inside the web engine's input handling: the window closes
     // once that is over.
@@ -113,6 +121,7 @@ void answer_window::form_resize()
 void answer_window::set_wow_explanation_html(const QString &content)
 {
     step(silent, [] { app_state.font_size = page_font_size(app_state.font_size); });
+    step(silent, [this] { Text1->setZoomFactor(read_page_zoom(quiz.student_name)); });
     const QString page = build_answer_page(content, current_record);
     step(silent, [this] { Text1->navigate_and_wait(QStringLiteral("FILE://") + app_state.media_dir + QStringLiteral("blank.htm"), 2000); });
     step(silent, [&] {
@@ -128,7 +137,7 @@ void answer_window::set_wow_explanation_html(const QString &content)
         Text1->write_document(app_state.page_head + page + QStringLiteral("</body></html>"), std::move(relays),
                               manual_link_script(reference_));
     });
-    step(silent, [this] { Text1->add_style_sheet(answer_page_look); });
+    step(silent, [this] { Text1->add_style_sheet(answer_page_look + answer_page_theme()); });
 }
 
 void answer_window::manual_page_click(const QString &page)

@@ -1,5 +1,7 @@
 #include "runner/grading.h"
+#include "quiz/preparation.h"
 #include "quiz/selection.h"
+#include "runner/question_page.h"
 #include "banks/globals.h"
 #include "banks/question_kinds.h"
 #include "banks/records.h"
@@ -57,7 +59,16 @@ int lab_verdict(const question_record &record)
 
 shown_question question_on_show()
 {
-    return {quiz.current_question, current_record, app_state.input_kind, quiz.answer_count};
+    return {quiz.current_position, quiz.current_question, current_record, app_state.input_kind, quiz.answer_count};
+}
+
+shown_question question_as_shown(int position)
+{
+    const int number = question_at(position);
+    const question_record &slot = question_table[number];
+    // The page showed the slot with the media folder's paths, and the question window's
+    // working copy keeps them: the grading compares with the same texts.
+    return {position, number, with_media_paths(slot), input_kind_of(slot), answer_count_of(slot)};
 }
 
 void capture_answer(const html_form &form, bool for_next, const shown_question &shown)
@@ -73,7 +84,10 @@ void capture_answer(const html_form &form, bool for_next, const shown_question &
             step(silent, [&] { slot.chosen[k] = form.checkbox_checked(QStringLiteral("ans") + plain(k)) ? 1 : 0; });
     } else if (kind == QLatin1String("Fill_In")) {
         step(silent, [&] { slot.typed_answer = form.text_value(QStringLiteral("txt_fill")); });
+    } else {
+        return; // an exercise's answer is in its program's result file, read when graded
     }
+    quiz.answer_ungraded[shown.position] = 1;
 }
 
 int grade_question(const shown_question &shown)
@@ -124,6 +138,7 @@ int grade_question(const shown_question &shown)
     }
 
     quiz.answer_verdict = verdict;
+    quiz.answer_ungraded[shown.position] = 0;
     quiz.last_results[record.qid] = verdict == verdict_right ? QStringLiteral("0") : QStringLiteral("1");
     slot.result = verdict == verdict_right ? 1 : 2;
     return verdict;

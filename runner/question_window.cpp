@@ -6,7 +6,11 @@
 #include "quiz/session.h"
 #include "quiz/student_files.h"
 #include "runner/grading.h"
+#include "runner/page_theme.h"
+#include "runner/page_zoom.h"
 #include "runner/question_page.h"
+#include "runner/quiz_timer_label.h"
+#include "runner/review_panel.h"
 #include "banks/globals.h"
 #include "banks/question_kinds.h"
 #include "banks/records.h"
@@ -26,6 +30,7 @@
 #include "platform/window_names.h"
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,6 +38,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -120,10 +127,37 @@ question_window::question_window() : form(window_names::question)
         exhibitbutton.last()->hide();
         diagrambutton.last()->hide();
     }
+    // The exam-room controls sit in the bar's free places: Mark beside the diagram buttons,
+    // Finish beside Back and Next, Review at the foot of the side panel.
+    mark_box = make<QCheckBox>(Frame2, QStringLiteral("mark_box"), 5955, 615, 765, 360);
+    mark_box->setText(QStringLiteral("Mark"));
+    mark_box->setAccessibleName(QStringLiteral("Mark for review"));
+    mark_box->setToolTip(QStringLiteral("Mark this question for review (M)"));
+    set_font(mark_box, QStringLiteral("Arial"), 8.25, true);
+    set_fore_color(mark_box, Qt::white);
+    // Its box in the colours of a text field, not in the bar's.
+    QPalette box_colours = mark_box->palette();
+    box_colours.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
+    box_colours.setColor(QPalette::Text, QApplication::palette().color(QPalette::Text));
+    mark_box->setPalette(box_colours);
+    finish_button = bar_button(Frame2, QStringLiteral("finish_button"), 6720, 360, 1065, QStringLiteral("Finish"));
+    finish_button->setAccessibleName(QStringLiteral("Finish the quiz"));
+    review_button = make<QPushButton>(Frame1, QStringLiteral("review_button"), 0, 5355, 735, 375);
+    review_button->setText(QStringLiteral("Review"));
+    review_button->setAccessibleName(QStringLiteral("Question overview"));
+    set_font(review_button, QStringLiteral("Arial"), 7.5);
+    quiz_time_left = make<quiz_timer_label>(Frame1, QStringLiteral("quiz_time_left"), 0, 4650, 735, 330);
+    set_font(quiz_time_left, QStringLiteral("Arial"), 9.75, true);
+    quiz_time_left->hide();
+    review = new review_panel(canvas);
+    review->cover(WebBrowser1);
+
     // Tab goes from the page through the buttons left to right, Next last.
     QWidget *previous = WebBrowser1;
-    for (QPushButton *next : QList<QPushButton *>{cluebutton} + exhibitbutton + diagrambutton
-                                 + QList<QPushButton *>{cmd_buttons[2], cmd_buttons[3], cmdtutor, cmd_buttons[1], cmd_buttons[0]}) {
+    for (QWidget *next : QList<QWidget *>{cluebutton} + QList<QWidget *>(exhibitbutton.begin(), exhibitbutton.end())
+                             + QList<QWidget *>(diagrambutton.begin(), diagrambutton.end())
+                             + QList<QWidget *>{cmd_buttons[2], cmd_buttons[3], cmdtutor, mark_box, review_button, finish_button,
+                                                cmd_buttons[1], cmd_buttons[0]}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -147,6 +181,18 @@ question_window::question_window() : form(window_names::question)
         connect(diagrambutton[i], &QPushButton::clicked, this,
                 [this, i] { open_viewer(window_names::diagram, current_record.diagram[i + 1]); });
     }
+    connect(mark_box, &QCheckBox::toggled, this, [this](bool checked) {
+        // Showing a position sets the box to its mark: only the student's change is kept.
+        const int mark = checked ? 1 : 0;
+        if (quiz.marked[quiz.current_position] == mark)
+            return;
+        step(silent, [&] { quiz.marked[quiz.current_position] = mark; });
+        keep_journal();
+    });
+    connect(review_button, &QPushButton::clicked, this, [this] { open_review(); });
+    connect(finish_button, &QPushButton::clicked, this, [this] { finish_quiz(); });
+    connect(review, &review_panel::position_chosen, this, [this](int position) { go_to_position(position); });
+    connect(review, &review_panel::closed, this, [this] { focus_answer_or_next(); });
     connect(Timer1, &window_timer::tick, this, [this] { timer_tick(); });
     qApp->installEventFilter(this);
 }
@@ -326,6 +372,8 @@ void question_window::form_load()
             calculate_score();
     });
     Timer1->set_enabled(true);
+    quiz_time_left->show_time_left();
+    step(quest_load, [this] { WebBrowser1->setZoomFactor(read_page_zoom(quiz.student_name)); });
     centre_window(this);
     // A quiz started without the setup screen (a retake) has it loaded now, hidden, as
     // every quiz keeps it.
@@ -357,6 +405,7 @@ void question_window::form_resize()
     place(WebBrowser1, 0, 10, width - panel_width - 140, height - browser_gap);
     place(Frame1, twips(WebBrowser1->x() + WebBrowser1->width()), 10, twips(Frame1->width()), twips(WebBrowser1->height()));
     place(Frame2, (width - twips(Frame2->width())) / 2, height - bar_gap, twips(Frame2->width()), twips(Frame2->height()));
+    review->cover(WebBrowser1);
 }
 
 bool question_window::eventFilter(QObject *watched, QEvent *event)
@@ -366,7 +415,16 @@ bool question_window::eventFilter(QObject *watched, QEvent *event)
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!widget || widget->window() != this)
         return form::eventFilter(watched, event);
+    // The overview answers its own keys: Enter chooses a position there.
+    if (widget == review || review->isAncestorOf(widget))
+        return form::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
+    // Zoom keys act on the page wherever the focus is, the page included.
+    if (const std::optional<double> zoom = zoom_for_key(*key, WebBrowser1->zoomFactor())) {
+        WebBrowser1->setZoomFactor(*zoom);
+        step(silent, [&] { save_page_zoom(quiz.student_name, *zoom); });
+        return true;
+    }
     const bool in_page = WebBrowser1->isAncestorOf(widget) || widget == WebBrowser1;
     if (key->modifiers() & Qt::AltModifier && !in_page) {
         step(silent, [this] { WebBrowser1->setFocus(); });
@@ -380,8 +438,15 @@ bool question_window::eventFilter(QObject *watched, QEvent *event)
         run_after_event(this, [this] { press_next(); });
         return true;
     }
+    const bool plain_key = !(key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
+    // M marks; typed into the fill-in box it is a letter, and the page keeps it.
+    if (key->key() == Qt::Key_M && plain_key) {
+        if (mark_box->isVisible() && mark_box->isEnabled())
+            mark_box->toggle();
+        return true;
+    }
     const int choice = key->key() - Qt::Key_0;
-    if (choice >= 1 && choice <= 6 && !(key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))) {
+    if (choice >= 1 && choice <= 6 && plain_key) {
         WebBrowser1->click_answer_input(choice);
         return true;
     }
@@ -449,6 +514,11 @@ std::optional<html_form> question_window::show_prepared_question(bool reading_le
         qid->setText(str(question_table[quiz.current_question].qid));
         question_number->setText(str(quiz.current_position));
     });
+    step(show_quest, [this] {
+        review->hide();
+        const QSignalBlocker quiet(mark_box);
+        mark_box->setChecked(quiz.marked[quiz.current_position] != 0);
+    });
     step(show_quest, [&] {
         cmd_buttons[2]->setVisible(shown.launch == launch_button::simulator);
         cmd_buttons[3]->setVisible(shown.launch == launch_button::drag_and_drop);
@@ -470,17 +540,20 @@ std::optional<html_form> question_window::show_prepared_question(bool reading_le
     step(show_quest, [] { current_record = with_media_paths(current_record); });
     step(show_quest, [] { app_state.font_size = page_font_size(app_state.font_size); });
     QString page;
-    step(show_quest, [&] { page = prefix + build_question_page(current_record); });
+    step(show_quest, [&] { page = with_page_theme(prefix) + build_question_page(current_record); });
     std::optional<html_form> left_page;
     step(show_quest, [&] { left_page = set_wow_question_html(page, reading_left_page); });
-    // Typing goes into the answer box of a fill-in question, which the page has focused.
-    step(show_quest, [this] {
-        if (app_state.input_kind == QLatin1String("Fill_In"))
-            WebBrowser1->setFocus();
-        else
-            cmd_buttons[0]->setFocus();
-    });
+    step(show_quest, [this] { focus_answer_or_next(); });
     return left_page;
+}
+
+void question_window::focus_answer_or_next()
+{
+    // Typing goes into the answer box of a fill-in question, which the page has focused.
+    if (app_state.input_kind == QLatin1String("Fill_In"))
+        WebBrowser1->setFocus();
+    else
+        cmd_buttons[0]->setFocus();
 }
 
 std::optional<html_form> question_window::set_wow_question_html(const QString &page, bool reading_left_page)
@@ -580,6 +653,8 @@ void question_window::check_answer(const shown_question &question, bool answer_w
         if (is_unloaded())
             return;
         cmd_buttons[0]->setEnabled(true);
+        // A zoom chosen in the answer window is the student's zoom here too.
+        step(silent, [this] { WebBrowser1->setZoomFactor(read_page_zoom(quiz.student_name)); });
     }
     calculate_score();
     step(silent, [] { count_category_totals(); });
@@ -600,14 +675,52 @@ void question_window::calculate_score()
 
 void question_window::previous_question()
 {
+    go_to_position(std::max(quiz.current_position - 1, 1));
+}
+
+void question_window::go_to_position(int position)
+{
+    if (is_unloaded() || position < 1 || position > quiz.quiz_length)
+        return;
+    take_answer_as_back();
+    quiz.current_position = position - 1;
+    step(silent, [] { forms::unload(window_names::diagram); });
+    step(silent, [] { forms::unload(window_names::exhibit); });
+    show_quest();
+}
+
+void question_window::take_answer_as_back()
+{
     step(silent, [this] {
         if (const std::optional<html_form> form = WebBrowser1->read_form())
             capture_answer(*form, false, question_on_show());
     });
-    quiz.current_position = std::max(quiz.current_position - 2, 0);
-    step(silent, [] { forms::unload(window_names::diagram); });
-    step(silent, [] { forms::unload(window_names::exhibit); });
-    show_quest();
+}
+
+void question_window::open_review()
+{
+    // The list tells of this page's answer too.
+    take_answer_as_back();
+    review->cover(WebBrowser1);
+    review->open_at(quiz.current_position);
+}
+
+void question_window::finish_quiz()
+{
+    open_review();
+    if (message_box(finish_question(), buttons::yes_no, QStringLiteral("Finish Quiz")) != reply::yes || is_unloaded())
+        return;
+    // What the overview counted as answered is scored: answers taken by Back, a jump or this
+    // Finish are graded as Next grades them, then the quiz ends as End and Grade ends it.
+    std::vector<int> awaiting;
+    step(silent, [&] { awaiting = positions_awaiting_grading(); });
+    for (const int position : awaiting) {
+        std::optional<shown_question> question;
+        step(silent, [&] { question = question_as_shown(position); });
+        if (question)
+            check_answer(*question, false);
+    }
+    end_and_grade();
 }
 
 void question_window::launch_exercise()

@@ -4,10 +4,13 @@
 #include <QList>
 #include <optional>
 class QAction;
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QWidget;
 class html_view;
+class quiz_timer_label;
+class review_panel;
 class vb_label;
 class window_timer;
 struct shown_question;
@@ -30,6 +33,8 @@ public slots:
     void previous_question();
     void launch_exercise();
     void end_the_test();
+    // The page's answer taken as Back takes it, then the position shown.
+    void go_to_position(int position);
     // "&End and Grade This Quiz": the quiz ends now, the page's selection ungraded.
     void end_and_grade();
     // An exhibit link of the page, through its click relay.
@@ -64,6 +69,15 @@ private:
     void choose_font(int item);
     void choose_size(int item);
     void build_menus();
+    // The keyboard focus where a page puts it: in the fill-in box, else on Next.
+    void focus_answer_or_next();
+    // The page's answer copied into its question's slot, as Back copies it: ungraded.
+    void take_answer_as_back();
+    // The overview, over the page, listing the quiz with this page's answer taken in.
+    void open_review();
+    // "Finish": the overview and the question whether to end and grade now; Yes grades the
+    // answers taken without grading, then ends and grades the quiz.
+    void finish_quiz();
 
     int bar_gap = 0, browser_gap = 0, panel_width = 0;
     // The page prefix file, read from disk on the window's first display.
@@ -75,6 +89,10 @@ private:
     QWidget *the_gauge, *Gauge1;
     QPushButton *cluebutton, *cmdtutor;
     QList<QPushButton *> cmd_buttons, exhibitbutton, diagrambutton;
+    QCheckBox *mark_box;
+    QPushButton *review_button, *finish_button;
+    review_panel *review;
+    quiz_timer_label *quiz_time_left;
     window_timer *Timer1;
     QList<QAction *> menufont, menusize;
     QAction *menu_showwrong, *menu_showright, *menu_shownumanswer, *menu_backbutton, *mnuEmbed;

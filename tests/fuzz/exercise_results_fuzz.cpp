@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         put_file(folder + QString::fromLatin1(name), content);
 
     question_table[1] = record;
-    const int verdict = grade_question({1, record, QString::fromLatin1(exercise[1]), 0});
+    const int verdict = grade_question({1, 1, record, QString::fromLatin1(exercise[1]), 0});
     FUZZ_CHECK(verdict == verdict_right || verdict == verdict_wrong, "right or wrong");
     FUZZ_CHECK(question_table[1].result == (verdict == verdict_right ? 1 : 2), "the question is marked");
     return 0;

@@ -10,6 +10,7 @@
 #include "banks/known_banks.h"
 #include "banks/records.h"
 #include "platform/clock.h"
+#include "platform/colour_scheme.h"
 #include "platform/files.h"
 #include "platform/forms.h"
 #include "platform/geometry.h"
@@ -121,6 +122,13 @@ void set_seed(scenario_state &, const args &a)
 void set_screen(scenario_state &, const args &a)
 {
     set_test_screen_size(QSize(whole_number(a[0], QStringLiteral("the width")), whole_number(a[1], QStringLiteral("the height"))));
+}
+
+void set_scheme(scenario_state &, const args &a)
+{
+    if (a[0] != QLatin1String("light") && a[0] != QLatin1String("dark"))
+        throw scenario_error{QStringLiteral("scheme needs light or dark, not %1").arg(a[0])};
+    use_colour_scheme(a[0] == QLatin1String("dark") ? colour_scheme::dark : colour_scheme::light);
 }
 
 void queue_reply(scenario_state &state, const args &a)
@@ -400,6 +408,7 @@ const command commands[] = {
     {"clock", 1, 1, false, set_clock, "clock YYYY-MM-DDTHH:MM:SS"},
     {"seed", 1, 1, false, set_seed, "seed N"},
     {"screen", 2, 2, false, set_screen, "screen W H"},
+    {"scheme", 1, 1, false, set_scheme, "scheme light|dark"},
     {"reply", 1, 2, false, queue_reply, "reply BUTTON [TEXT]"},
     {"start", 0, 1, false, start, "start ARGS"},
     {"click", 1, 1, true, click, "click WINDOW.CONTROL"},

@@ -153,6 +153,8 @@ const table &globals()
         GLOBAL(quiz, missed_count);
         GLOBAL(quiz, jump_url);
         GLOBAL(quiz, journal_unwritable);
+        GLOBAL(quiz, marked);
+        GLOBAL(quiz, answer_ungraded);
 
         GLOBAL(options, show_answer_when_right);
         GLOBAL(options, show_answer_when_wrong);

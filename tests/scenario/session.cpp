@@ -8,6 +8,7 @@
 #include "app/startup.h"
 #include "banks/records.h"
 #include "platform/clock.h"
+#include "platform/colour_scheme.h"
 #include "platform/errors.h"
 #include "platform/event_wait.h"
 #include "platform/files.h"
@@ -144,6 +145,7 @@ bool scenario_file::prepare()
     set_shell_recorder(&state_->shell);
     use_test_clock(QDateTime(QDate(2026, 1, 5), QTime(9, 0, 0)));
     set_random_base_seed(1);
+    use_colour_scheme(colour_scheme::light);
     set_test_screen_size(QSize(1280, 800));
     set_end_by_exception(true);
     clear_program_ended();

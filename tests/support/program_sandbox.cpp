@@ -2,6 +2,7 @@
 #include "banks/known_banks.h"
 #include "banks/records.h"
 #include "platform/clock.h"
+#include "platform/colour_scheme.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/forms.h"
@@ -19,6 +20,7 @@ void reset_seams()
     clear_fixture_banks();
     use_real_clock();
     use_clock_seed();
+    use_colour_scheme(colour_scheme::light);
     use_real_screen_size();
     set_program_folder({});
     set_command_line({});

@@ -56,6 +56,9 @@ std::string quiz_state()
                  .arg(test_descriptor.wrong_count)
                  .arg(quiz.retake_wrong)
                  .arg(quiz.quiz_started_at.toString(Qt::ISODate), quiz.student_name);
+    for (int p = 1; p <= 1000; ++p)
+        if (quiz.marked[p] != 0 || quiz.answer_ungraded[p] != 0)
+            state << QStringLiteral("position %1 marked %2 ungraded %3").arg(p).arg(quiz.marked[p]).arg(quiz.answer_ungraded[p]);
     for (int i = 1; i <= 1000; ++i)
         if (quiz.ask_order[i] != 0 || quiz.last_results[i] != QLatin1String("0") || !quiz.given_answers[i].isEmpty())
             state << QStringLiteral("%1: order %2 last %3 given '%4'").arg(i).arg(quiz.ask_order[i]).arg(quiz.last_results[i], quiz.given_answers[i]);
@@ -123,6 +126,9 @@ struct quiz_journal_test : testing::Test {
             quiz.right_count += right ? 1 : 0;
             ++category_table.cat_total[slot.category];
             category_table.cat_right[slot.category] += right ? 1 : 0;
+            // Every second position marked for review; every third's answer taken by a jump.
+            quiz.marked[p] = p % 2 == 0 ? 1 : 0;
+            quiz.answer_ungraded[p] = p % 3 == 0 ? 1 : 0;
         }
     }
 
@@ -280,6 +286,8 @@ TEST_F(quiz_journal_test, a_journal_that_cannot_be_trusted_is_set_aside_and_neve
         {"question_number_out_of_range", replaced("\"questions\":{\"1\"", "\"questions\":{\"1001\"")},
         {"question_number_not_plain", replaced("\"questions\":{\"1\"", "\"questions\":{\"01\"")},
         {"result_value_not_a_mark", replaced("\"last_results\":{", "\"last_results\":{\"999\":\"abc\",")},
+        {"mark_past_the_quiz", replaced("\"marked_positions\":[2]", "\"marked_positions\":[4]")},
+        {"ungraded_past_the_quiz", replaced("\"ungraded_positions\":[]", "\"ungraded_positions\":[1001]")},
         {"negative_time", replaced("\"seconds_used\":0", "\"seconds_used\":-5")},
         {"timer_stopped", replaced("\"timed_quiz\":0", "\"timed_quiz\":99")},
         {"another_release", replaced("\"release\":\"2.1\"", "\"release\":\"2.0\"")},

@@ -83,6 +83,8 @@ TEST_F(quiz_session, a_quiz_is_built_from_a_request_alone)
 {
     question_table[3].typed_answer = QStringLiteral("left over");
     category_table.cat_total[1] = 5;
+    quiz.marked[2] = 1;
+    quiz.answer_ungraded[3] = 1;
     quiz_request request;
     request.choice = 2;
     request.count_shown = QStringLiteral("2");
@@ -111,6 +113,8 @@ TEST_F(quiz_session, a_quiz_is_built_from_a_request_alone)
     EXPECT_EQ(quiz.last_results[3], QStringLiteral("0"));
     EXPECT_EQ(question_table[3].typed_answer, QString());
     EXPECT_EQ(category_table.cat_total[1], 0);
+    EXPECT_EQ(quiz.marked[2], 0); // marks belong to the quiz they were made in
+    EXPECT_EQ(quiz.answer_ungraded[3], 0) << "an answer left ungraded belongs to its quiz";
     EXPECT_EQ(quiz.current_position, 0);
 }
 

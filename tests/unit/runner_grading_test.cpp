@@ -1,9 +1,13 @@
 // Judging answers and the running score.
 #include "banks/globals.h"
+#include "banks/question_kinds.h"
 #include "banks/records.h"
 #include "platform/files.h"
+#include "quiz/preparation.h"
 #include "runner/grading.h"
+#include "runner/question_page.h"
 #include "platform/html_form.h"
+#include "platform/random.h"
 #include "tests/support/program_sandbox.h"
 #include <QDir>
 #include <QFile>
@@ -42,6 +46,7 @@ struct grading_test : testing::Test {
         app_state.app_dir = folder.path() + QLatin1Char('/');
         set_program_folder(app_state.app_dir);
         quiz.current_question = 7;
+        quiz.current_position = 1;
         quiz.quiz_start = 1;
         quiz.quiz_step = 1;
         category_table.count = 3;
@@ -183,4 +188,81 @@ TEST_F(grading_test, inputs_the_form_lacks_keep_what_was_captured_before)
     capture_answer(html_form(), true, question_on_show());
     EXPECT_EQ(slot.typed_answer, QStringLiteral("b"));
     EXPECT_EQ(grade_question(question_on_show()), 1);
+}
+
+// Finish grades the answers Back and the overview took, whose pages have gone: each as its
+// page showed it, with the answers in the order the student saw them.
+TEST_F(grading_test, a_position_no_longer_on_show_is_graded_as_its_page_showed_it)
+{
+    quiz.quiz_length = 2;
+    quiz.ask_order[1] = 7;
+    quiz.ask_order[2] = 8;
+    quiz.answer_ungraded.fill(0);
+    options.randomize_answers = 1;
+    options.use_radio_buttons = vb_true;
+    app_state.media_dir = QStringLiteral("/media/");
+    question_table[8] = {};
+    question_table[8].kind = QStringLiteral("fill_in_the_blank");
+    question_table[8].answer[1] = QStringLiteral("ls");
+
+    // Shown until its right answer "b" is no longer in second place.
+    int right_place = 2;
+    for (unsigned tries = 1; tries <= 50 && right_place == 2; ++tries) {
+        set_random_base_seed(tries);
+        question_table[7] = {};
+        question_table[7].qid = 7;
+        question_table[7].kind = QStringLiteral("single_answer");
+        question_table[7].answer[1] = QStringLiteral("a <img src=\"a.gif\">");
+        question_table[7].answer[2] = QStringLiteral("b");
+        question_table[7].answer[3] = QStringLiteral("c");
+        question_table[7].correct[2] = 1;
+        prepare_position(1, log_contexts::show_quest);
+        for (int k = 1; k <= 6; ++k)
+            if (current_record.correct[k] == 1)
+                right_place = k;
+    }
+    ASSERT_NE(right_place, 2) << "the answers were never reordered";
+    current_record = with_media_paths(current_record); // as the question window shows it
+    const shown_question shown = question_on_show();
+
+    QVariantList radios{false, false, false};
+    radios[right_place - 1] = true;
+    capture_answer(html_form({{QStringLiteral("radio1"), radios}}, {}), false, shown);
+    EXPECT_EQ(quiz.answer_ungraded[1], 1) << "taken as Back takes it: not graded yet";
+
+    prepare_position(2, log_contexts::show_quest); // the page makes way for the next one's
+    const shown_question again = question_as_shown(1);
+    EXPECT_EQ(again.position, 1);
+    EXPECT_EQ(again.number, 7);
+    EXPECT_TRUE(again.record.answer == shown.record.answer) << "the order and the texts the page showed";
+    EXPECT_TRUE(again.record.correct == shown.record.correct);
+    EXPECT_EQ(again.input_kind, shown.input_kind);
+    EXPECT_EQ(again.answer_count, shown.answer_count);
+
+    EXPECT_EQ(grade_question(again), verdict_right);
+    EXPECT_EQ(quiz.given_answers[7], QLatin1Char(' ') + answer_letter(right_place));
+    EXPECT_EQ(quiz.last_results[7], QStringLiteral("0"));
+    EXPECT_EQ(question_table[7].result, 1);
+    EXPECT_EQ(quiz.answer_ungraded[1], 0) << "graded: no longer waiting";
+
+    // Taken again, wrong this time: graded again, wrong.
+    radios = {false, false, false};
+    radios[right_place == 1 ? 1 : 0] = true;
+    capture_answer(html_form({{QStringLiteral("radio1"), radios}}, {}), false, question_as_shown(1));
+    EXPECT_EQ(grade_question(question_as_shown(1)), verdict_wrong);
+    EXPECT_EQ(quiz.last_results[7], QStringLiteral("1"));
+    EXPECT_EQ(question_table[7].result, 2);
+}
+
+// Only a page's own answer waits for grading: an exercise's is in its program's file, and
+// Back keeps no simulator question's selection.
+TEST_F(grading_test, an_exercise_page_leaves_nothing_waiting)
+{
+    question(QStringLiteral("xxxdnd"));
+    quiz.answer_ungraded.fill(0);
+    for (const char *kind : {"Drag_Drop", "MS_Sim", "MS_Sim2", "Sim", "WinSim"}) {
+        app_state.input_kind = QString::fromLatin1(kind);
+        capture_answer(html_form(), false, question_on_show());
+        EXPECT_EQ(quiz.answer_ungraded[1], 0) << kind;
+    }
 }
