@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-webengine-dev qt6-webchannel-dev qt6-charts-dev libgl-dev
           libgtest-dev libx11-dev libxss-dev fonts-dejavu-core fonts-liberation2 poppler-utils
           fp-utils desktop-file-utils xdg-utils appstream appstream-compose
-          dpkg-dev file man-db manpages groff xvfb dbus at-spi2-core python3-pyatspi "$@")
+          dpkg-dev file man-db manpages groff xvfb dbus at-spi2-core python3-pyatspi python3-gi "$@")
 wanted=(clang-14 libclang-rt-14-dev)
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 missing=()
