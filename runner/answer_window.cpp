@@ -18,6 +18,7 @@
 #include "platform/shell.h"
 #include "platform/text.h"
 #include "platform/window_names.h"
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -76,6 +77,7 @@ answer_window::answer_window() : form(window_names::answer)
     connect(webcmd, &QPushButton::clicked, this, [this] { step(silent, [this] { open_document(this, quiz.jump_url, show_normal); }); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Closeb, &QPushButton::clicked, this, [this] { hide(); });
+    qApp->installEventFilter(this);
 }
 
 void answer_window::form_load()
@@ -86,14 +88,23 @@ void answer_window::form_load()
     form_resize();
 }
 
+bool answer_window::eventFilter(QObject *watched, QEvent *event)
+{
+    // The zoom keys zoom the page, as in the question window, for the same student, wherever
+    // the focus is: taken before the web engine, which hands unused keys back only later.
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (event->type() == QEvent::KeyPress && widget && widget->window() == this) {
+        if (const std::optional<double> zoom = zoom_for_key(*static_cast<QKeyEvent *>(event), Text1->zoomFactor())) {
+            Text1->setZoomFactor(*zoom);
+            step(silent, [&] { save_page_zoom(quiz.student_name, *zoom); });
+            return true;
+        }
+    }
+    return form::eventFilter(watched, event);
+}
+
 void answer_window::keyPressEvent(QKeyEvent *event)
 {
-    // The zoom keys zoom the page, as in the question window, for the same student.
-    if (const std::optional<double> zoom = zoom_for_key(*event, Text1->zoomFactor())) {
-        Text1->setZoomFactor(*zoom);
-        step(silent, [&] { save_page_zoom(quiz.student_name, *zoom); });
-        return;
-    }
     // Esc closes, and so does Enter wherever no button takes it (the page). Keys the page
     // leaves unused come from inside the web engine's input handling: the window closes
     // once that is over.
