@@ -16,6 +16,10 @@
 
 void pick_a_quiz_window::start_the_quiz_from_command1()
 {
+    // A new quiz would replace the journal of the student's unfinished one: offered first,
+    // for a name typed after the screen opened as for the one it opened with.
+    if (!settle_unfinished_quiz())
+        return;
     quiz_request request;
     step(silent, [&] {
         for (int i = 1; i <= 6; ++i)

@@ -161,18 +161,18 @@ void pick_a_quiz_window::form_load()
     } else {
         step(pick_a_quiz_load, [] { quiz.retake_wrong = 0; });
         // Asked once the screen is up, for the name its name box shows.
-        run_after_event(this, [this] { offer_unfinished_quiz(); });
+        run_after_event(this, [this] { settle_unfinished_quiz(); });
     }
 }
 
-void pick_a_quiz_window::offer_unfinished_quiz()
+bool pick_a_quiz_window::settle_unfinished_quiz()
 {
     if (is_unloaded() || forms::is_loaded(window_names::question))
-        return;
+        return false;
     std::optional<quiz_journal> journal;
     step(silent, [&] { journal = find_quiz_journal(txtstudentname->text()); });
     if (!journal)
-        return;
+        return true;
     const QString title = QStringLiteral("Unfinished Quiz");
     if (message_box(resume_question(*journal), buttons::yes_no, title) == reply::yes) {
         resume_quiz(*journal);
@@ -180,10 +180,12 @@ void pick_a_quiz_window::offer_unfinished_quiz()
             if (forms::is_loaded(window_names::question))
                 hide();
         });
-        return;
+        return false;
     }
-    if (message_box(QStringLiteral("Discard it? Your answers so far will not be graded."), buttons::yes_no, title) == reply::yes)
-        remove_quiz_journal(journal->student_name);
+    if (message_box(QStringLiteral("Discard it? Your answers so far will not be graded."), buttons::yes_no, title) != reply::yes)
+        return false;
+    remove_quiz_journal(journal->student_name);
+    return true;
 }
 
 void pick_a_quiz_window::show_options(const option_values &v)

@@ -58,8 +58,9 @@ private:
     void ask_count_typed();
     int ask_count_cap() const;
     void show_ask_count(const QString &count);
-    // A journal of the student's unfinished quiz: resumed, discarded or kept, as answered.
-    void offer_unfinished_quiz();
+    // The unfinished quiz of the student in the name box, if any, offered: resumed, kept, or
+    // discarded. True when no journal is left that a new quiz would replace.
+    bool settle_unfinished_quiz();
     void view_history();
     void view_progress();
     void reset_user_history();
