@@ -26,22 +26,17 @@ namespace {
 const QString arial = QStringLiteral("Arial");
 const QColor white(255, 255, 255);
 
-const one_based<QString, 4> rating_captions = [] {
-    one_based<QString, 4> captions;
-    captions[1] = QStringLiteral("Again");
-    captions[2] = QStringLiteral("Hard");
-    captions[3] = QStringLiteral("Good");
-    captions[4] = QStringLiteral("Easy");
-    return captions;
-}();
-const one_based<QString, 4> rating_meanings = [] {
-    one_based<QString, 4> meanings;
-    meanings[1] = QStringLiteral("I did not know it: show it again today (key 1)");
-    meanings[2] = QStringLiteral("I knew it with difficulty (key 2)");
-    meanings[3] = QStringLiteral("I knew it (key 3 or Enter)");
-    meanings[4] = QStringLiteral("I knew it at once (key 4)");
-    return meanings;
-}();
+// Each rating's button caption and what it tells the schedule, from Again (1) to Easy (4).
+struct rating_label {
+    const char *caption;
+    const char *meaning;
+};
+constexpr rating_label rating_labels[] = {
+    {"Again", "I did not know it: show it again today (key 1)"},
+    {"Hard", "I knew it with difficulty (key 2)"},
+    {"Good", "I knew it (key 3 or Enter)"},
+    {"Easy", "I knew it at once (key 4)"},
+};
 
 QDate today()
 {
@@ -124,8 +119,9 @@ study_mode::study_mode(const presenter_controls &presenter) : QObject(presenter.
     cmd_show_answer = study_button(canvas, QStringLiteral("cmd_show_answer"), 1935, 2655, QStringLiteral("Show Answer"),
                                    QStringLiteral("The answer to this card (Enter or Space)"));
     for (int i = 1; i <= 4; ++i) {
-        cmd_rating[i] = study_button(canvas, QStringLiteral("cmd_rating(%1)").arg(i), 1935 + (i - 1) * 1290, 1200, rating_captions[i],
-                                     rating_meanings[i]);
+        const rating_label &label = rating_labels[i - 1];
+        cmd_rating[i] = study_button(canvas, QStringLiteral("cmd_rating(%1)").arg(i), 1935 + (i - 1) * 1290, 1200,
+                                     QString::fromLatin1(label.caption), QString::fromLatin1(label.meaning));
         cmd_rating[i]->setCheckable(true);
         connect(cmd_rating[i], &QPushButton::clicked, this, [this, i] { step(silent, [&] { rate(static_cast<rating>(i)); }); });
     }
