@@ -106,6 +106,16 @@ struct quiz_journal_test : testing::Test {
     }
     void TearDown() override { use_real_clock(); }
 
+    // Quiz A: 3 of the fixture's 10 questions, for the name typed.
+    static quiz_request quiz_of_three(const QString &typed_name)
+    {
+        quiz_request request;
+        request.count_shown = QStringLiteral("3");
+        request.total_shown = QStringLiteral("10");
+        request.typed_name = typed_name;
+        return request;
+    }
+
     // The question at each position shown and answered as a student would, up to `answered`;
     // the next position is on show.
     static void answer_positions(int answered, const QString &typed)
@@ -181,10 +191,7 @@ TEST_F(quiz_journal_test, a_quiz_in_progress_comes_back_exactly_from_its_journal
         use_test_clock(quiz_day);
         category_table.category_quiz = vb_false;
         QFile::remove(QStringLiteral("48101.BOB.results"));
-        quiz_request request;
-        request.count_shown = QStringLiteral("3");
-        request.total_shown = QStringLiteral("10");
-        request.typed_name = QStringLiteral("bob");
+        quiz_request request = quiz_of_three(QStringLiteral("bob"));
         c.choose(request);
         if (request.choice >= 5)
             request.count_shown = request.total_shown;
@@ -250,11 +257,7 @@ TEST_F(quiz_journal_test, the_offer_names_the_quiz_its_position_and_the_minutes_
 
 TEST_F(quiz_journal_test, a_journal_that_cannot_be_trusted_is_set_aside_and_never_offered)
 {
-    quiz_request request;
-    request.count_shown = QStringLiteral("3");
-    request.total_shown = QStringLiteral("10");
-    request.typed_name = QStringLiteral("bob");
-    ASSERT_EQ(build_quiz(request), build_outcome::built);
+    ASSERT_EQ(build_quiz(quiz_of_three(QStringLiteral("bob"))), build_outcome::built);
     answer_positions(2, QString());
     const QByteArray good = journal_text(capture_quiz_journal());
     const auto replaced = [&](const char *from, const char *to) {
@@ -319,10 +322,7 @@ TEST_F(quiz_journal_test, a_journal_that_cannot_be_trusted_is_set_aside_and_neve
 
 TEST_F(quiz_journal_test, a_journal_that_cannot_be_written_is_logged_once_and_the_quiz_goes_on)
 {
-    quiz_request request;
-    request.count_shown = QStringLiteral("3");
-    request.total_shown = QStringLiteral("10");
-    ASSERT_EQ(build_quiz(request), build_outcome::built);
+    ASSERT_EQ(build_quiz(quiz_of_three(QString())), build_outcome::built);
     answer_positions(1, QString());
     // A folder that is not empty cannot be replaced by a file.
     ASSERT_TRUE(QDir().mkpath(QStringLiteral("48101.STUDENT.quiz/inside")));
@@ -345,12 +345,8 @@ TEST_F(quiz_journal_test, a_journal_that_cannot_be_written_is_logged_once_and_th
 
 TEST_F(quiz_journal_test, a_journal_is_found_for_the_student_a_quiz_started_with_the_name_would_be_for)
 {
-    quiz_request request;
-    request.count_shown = QStringLiteral("3");
-    request.total_shown = QStringLiteral("10");
     // Cleaned, "!!!" is three blanks, and the results file too is named so.
-    request.typed_name = QStringLiteral("!!!");
-    ASSERT_EQ(build_quiz(request), build_outcome::built);
+    ASSERT_EQ(build_quiz(quiz_of_three(QStringLiteral("!!!"))), build_outcome::built);
     answer_positions(1, QString());
     save_quiz_journal();
     EXPECT_TRUE(QFile::exists(QStringLiteral("48101.   .quiz")));
