@@ -94,9 +94,8 @@ bool answer_window::eventFilter(QObject *watched, QEvent *event)
     // the focus is: taken before the web engine, which hands unused keys back only later.
     auto *widget = qobject_cast<QWidget *>(watched);
     if (event->type() == QEvent::KeyPress && widget && widget->window() == this) {
-        if (const std::optional<double> zoom = zoom_for_key(*static_cast<QKeyEvent *>(event), Text1->zoomFactor())) {
+        if (const std::optional<double> zoom = take_zoom_key(*static_cast<QKeyEvent *>(event), Text1->zoomFactor(), quiz.student_name)) {
             Text1->setZoomFactor(*zoom);
-            step(silent, [&] { save_page_zoom(quiz.student_name, *zoom); });
             return true;
         }
     }

@@ -77,3 +77,11 @@ void save_page_zoom(const QString &student_name, double zoom)
 {
     write_text_file(zoom_file_name(student_name), zoom_key + QString::number(zoom, 'g', 4) + QStringLiteral("\r\n"));
 }
+
+std::optional<double> take_zoom_key(const QKeyEvent &key, double zoom, const QString &student_name)
+{
+    const std::optional<double> chosen = zoom_for_key(key, zoom);
+    if (chosen)
+        step(silent, [&] { save_page_zoom(student_name, *chosen); });
+    return chosen;
+}

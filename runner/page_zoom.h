@@ -20,3 +20,6 @@ QString zoom_file_name(const QString &student_name);
 double read_page_zoom(const QString &student_name);
 // Replaces the student's file; raises Path/File access error when it cannot.
 void save_page_zoom(const QString &student_name, double zoom);
+// The zoom a key asks for, remembered for the student (a file that cannot be written
+// leaves the zoom to this run); nothing for any other key.
+std::optional<double> take_zoom_key(const QKeyEvent &key, double zoom, const QString &student_name);

@@ -420,9 +420,8 @@ bool question_window::eventFilter(QObject *watched, QEvent *event)
         return form::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
     // Zoom keys act on the page wherever the focus is, the page included.
-    if (const std::optional<double> zoom = zoom_for_key(*key, WebBrowser1->zoomFactor())) {
+    if (const std::optional<double> zoom = take_zoom_key(*key, WebBrowser1->zoomFactor(), quiz.student_name)) {
         WebBrowser1->setZoomFactor(*zoom);
-        step(silent, [&] { save_page_zoom(quiz.student_name, *zoom); });
         return true;
     }
     const bool in_page = WebBrowser1->isAncestorOf(widget) || widget == WebBrowser1;
